@@ -29,15 +29,19 @@ function(dialvex_add_test name)
   set(scratch ${CMAKE_BINARY_DIR}/test-home/${name})
   file(MAKE_DIRECTORY ${scratch})
   set(labels unit)
+  set(lock)
   if(T_GUI)
     set(labels gui)
+    # GUI tests share one X server; run in parallel, one would take another's
+    # keyboard focus in the middle of a test.
+    set(lock RESOURCE_LOCK dialvex_display)
   endif()
   # Discovery runs when the tests run, so GUI executables list their cases
   # with the X server already up.
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     WORKING_DIRECTORY ${scratch}
-    PROPERTIES ENVIRONMENT "DIALVEX_CONFIG_DIR=${scratch}" LABELS ${labels} TIMEOUT 120)
+    PROPERTIES ENVIRONMENT "DIALVEX_CONFIG_DIR=${scratch}" LABELS ${labels} TIMEOUT 120 ${lock})
 endfunction()
 
 # dialvex_subsystem(NAME [SHARED] [DEPS target ...] [TEST_LIBS target ...])
