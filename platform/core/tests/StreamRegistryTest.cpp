@@ -173,6 +173,24 @@ TEST(ObjectReference, AnEmptyBookIsFortyEightBytes) {
   EXPECT_EQ(again.Bytes(), kEmptyBook);
 }
 
+TEST(ObjectReference, EveryCutFailsCleanly) {
+  TRoot book;
+  (void)book.lists[0]->Insert(Item(7));
+  TMemoryStream whole;
+  whole.Put(&book);
+  const Bytes& bytes = whole.Bytes();
+  for (std::size_t n = 0; n < bytes.size(); ++n) {
+    TMemoryStream out;
+    out.SetWriteLimit(n);
+    out.Put(&book);
+    EXPECT_EQ(out.Status(), stWriteError) << n;
+
+    TMemoryStream in(Bytes(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(n)));
+    auto back = in.Get();
+    EXPECT_EQ(in.Status(), stReadError) << n;
+  }
+}
+
 TEST(ObjectReference, NilIsTypeNumberZero) {
   TMemoryStream out;
   out.Put(nullptr);
