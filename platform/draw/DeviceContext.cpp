@@ -121,6 +121,7 @@ PangoContext* DeviceContext::MeasuringContext() {
     pango_cairo_context_set_font_options(measuring_, options);
     cairo_font_options_destroy(options);
     pango_cairo_context_set_resolution(measuring_, 72.0);
+    pango_context_set_round_glyph_positions(measuring_, FALSE);
   }
   return measuring_;
 }

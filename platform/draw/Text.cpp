@@ -88,14 +88,15 @@ Layout MakeLayout(PangoContext* context, const DeviceFont& font, std::string_vie
   pango_layout_set_font_description(layout.get(), font.description.get());
   const std::string utf8 = Cp1252ToUtf8(text);
   pango_layout_set_text(layout.get(), utf8.data(), static_cast<int>(utf8.size()));
-  if (font.logFont->lfUnderline || font.logFont->lfStrikeOut) {
-    std::unique_ptr<PangoAttrList, PangoDeleter> attrs(pango_attr_list_new());
-    if (font.logFont->lfUnderline)
-      pango_attr_list_insert(attrs.get(), pango_attr_underline_new(PANGO_UNDERLINE_SINGLE));
-    if (font.logFont->lfStrikeOut)
-      pango_attr_list_insert(attrs.get(), pango_attr_strikethrough_new(TRUE));
-    pango_layout_set_attributes(layout.get(), attrs.get());
-  }
+  std::unique_ptr<PangoAttrList, PangoDeleter> attrs(pango_attr_list_new());
+  // The old platform set text glyph by glyph, without kerning or ligatures;
+  // layouts measured against it (dot leaders, columns) expect that.
+  pango_attr_list_insert(attrs.get(), pango_attr_font_features_new("kern 0, liga 0, clig 0"));
+  if (font.logFont->lfUnderline)
+    pango_attr_list_insert(attrs.get(), pango_attr_underline_new(PANGO_UNDERLINE_SINGLE));
+  if (font.logFont->lfStrikeOut)
+    pango_attr_list_insert(attrs.get(), pango_attr_strikethrough_new(TRUE));
+  pango_layout_set_attributes(layout.get(), attrs.get());
   return layout;
 }
 
@@ -184,6 +185,7 @@ bool TextOut(HDC handle, std::int32_t x, std::int32_t y, std::string_view text) 
   pango_cairo_context_set_font_options(context,
                                        pango_cairo_context_get_font_options(dc->MeasuringContext()));
   pango_cairo_context_set_resolution(context, 72.0);
+  pango_context_set_round_glyph_positions(context, FALSE);
   {
     Layout layout = MakeLayout(context, font, text);
     cairo_set_source_rgb(cr, GetRValue(dc->textColor) / 255.0, GetGValue(dc->textColor) / 255.0,
