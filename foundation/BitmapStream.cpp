@@ -1,5 +1,6 @@
 #include "foundation/BitmapStream.h"
 
+#include <cstring>
 #include <memory>
 #include <new>
 #include <span>
@@ -60,7 +61,11 @@ platform::HBITMAP TBitmapStream::LoadBitmap(platform::HDC dc) {
 void TBitmapStream::ReadHuge(std::uint8_t* buf, std::int32_t size) {
   for (std::int32_t done = 0; done < size;) {
     const std::int32_t chunk = size - done < kChunkSize ? size - done : kChunkSize;
-    Read(buf + done, static_cast<std::size_t>(chunk));
+    if (Status() == platform::stOk) {
+      Read(buf + done, static_cast<std::size_t>(chunk));
+    } else {
+      std::memset(buf + done, 0, static_cast<std::size_t>(chunk));  // as a failed read gives
+    }
     done += chunk;
   }
 }

@@ -21,8 +21,13 @@ std::uint32_t Dword(std::span<const std::uint8_t> b, std::size_t at) {
          (static_cast<std::uint32_t>(b[at + 3]) << 24);
 }
 
-// Bitmaps beyond this many pixels are refused as absurd: 8192 x 8192.
+// Bitmaps beyond this many pixels are refused as absurd: 8192 x 8192 (a
+// fuzzing build takes 1024 x 1024, so that each input stays quick).
+#ifdef FUZZING_BUILD_MODE_UNSAFE_FOR_PRODUCTION
+constexpr std::uint64_t kMaxPixels = std::uint64_t{1} << 20;
+#else
 constexpr std::uint64_t kMaxPixels = std::uint64_t{1} << 26;
+#endif
 
 std::uint32_t Pixel(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
   return (static_cast<std::uint32_t>(r) << 16) | (static_cast<std::uint32_t>(g) << 8) | b;

@@ -26,15 +26,21 @@ class TBitmapStream : public TLargeBufStream {
 
   // Pixel data is read in pieces of at most this many bytes.
   static constexpr std::int32_t kChunkSize = 32768;
-  // Pixel data beyond this is refused as absurd (no bitmap).
+  // Pixel data beyond this is refused as absurd (no bitmap). A fuzzing
+  // build takes a smaller limit so that each input stays quick.
+#ifdef FUZZING_BUILD_MODE_UNSAFE_FOR_PRODUCTION
+  static constexpr std::int32_t kMaxImageSize = 4 * 1024 * 1024;
+#else
   static constexpr std::int32_t kMaxImageSize = 64 * 1024 * 1024;
+#endif
 
   // Reads the file from the current position (its start) and makes a device
   // bitmap for Dc; nullptr when the file is not a bitmap this reader takes.
   // A file that ends inside its pixel data still gives a bitmap, its missing
   // rows black; the stream's status tells of the short read.
   platform::HBITMAP LoadBitmap(platform::HDC dc);
-  // Reads Size bytes into Buf in chunks of kChunkSize.
+  // Reads Size bytes into Buf in chunks of kChunkSize; after a failed read
+  // the rest of the block is zeros.
   void ReadHuge(std::uint8_t* buf, std::int32_t size);
 
   // What the last LoadBitmap read.
