@@ -3,7 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstring>
+#include <random>
 #include <string>
+
+#include "foundation/TextUtil.h"
+#include "ZipDatabase.h"
 
 using namespace locadex;
 
@@ -25,6 +30,65 @@ std::array<int, 12> BytesOf(const TPackedCity& p) {
   std::array<int, 12> bytes;
   for (int i = 0; i < 12; ++i) bytes[static_cast<std::size_t>(i)] = p.Bytes[i];
   return bytes;
+}
+
+// Unpacking character by character, step by step as the record format
+// describes it: the codes read back bit by bit, code + 64 as characters, at
+// signs to blanks, trailing blanks cut, lower case, then a capital at the
+// start and after each blank.
+std::string UnpackStepByStep(const TPackedCity& p) {
+  ShortString s;
+  for (int k = 0; k < PackedCityLength; ++k) {
+    int code = 0;
+    for (int bit = 5 * k; bit < 5 * k + 5; ++bit) code = (code << 1) | ((p.Bytes[bit / 8] >> (7 - bit % 8)) & 1);
+    s += static_cast<char>(code + 64);
+  }
+  AtToSpaces(s);
+  s = TrimTrailing(s);
+  MakeLower(s);
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    if (i == 0 || (s[i] != ' ' && s[i - 1] == ' ')) s[i] = UpCaseChar(s[i]);
+  }
+  return TCityName(s).str();
+}
+
+TEST(UnpackCity, GivesWhatTheStepsGiveForEveryRecordAndRandomBytes) {
+  int records = 0;
+  for (int slot = 0; slot < StateSlotCount; ++slot) {
+    for (int r = 0; r < CityRecordCounts[slot]; ++r, ++records) {
+      const TPackedCity& p = CityTableBlocks[slot][r];
+      ASSERT_EQ(Unpack(p), UnpackStepByStep(p)) << slot << " " << r;
+    }
+  }
+  EXPECT_EQ(records, 29935);
+  // Random records, including codes 27 to 31 and blanks anywhere, and
+  // records whose names end early in each of the 19 places.
+  std::mt19937 random(3);
+  for (int i = 0; i < 300000; ++i) {
+    TPackedCity p;
+    for (auto& b : p.Bytes) b = static_cast<std::uint8_t>(random());
+    if (i % 3 == 0) {
+      // Many blanks: clear codes at random.
+      for (int k = 0; k < PackedCityLength; ++k) {
+        if (random() % 3 != 0) continue;
+        for (int bit = 5 * k; bit < 5 * k + 5; ++bit) p.Bytes[bit / 8] &= static_cast<std::uint8_t>(~(0x80 >> (bit % 8)));
+      }
+    }
+    if (i % 5 == 0) {
+      int from = static_cast<int>(random() % 96);
+      for (int bit = from; bit < 96; ++bit) p.Bytes[bit / 8] &= static_cast<std::uint8_t>(~(0x80 >> (bit % 8)));
+    }
+    p.Bytes[11] &= 0xFE;
+    ASSERT_EQ(Unpack(p), UnpackStepByStep(p)) << i;
+  }
+}
+
+TEST(UnpackCity, LeavesNothingBehindTheName) {
+  // What follows the name in the caller's buffer is zero, whatever it held.
+  TCityName city("XXXXXXXXXXXXXXXXXXX");
+  UnpackCity(Pack("AB"), city);
+  const unsigned char expected[20] = {2, 'A', 'b'};
+  EXPECT_EQ(std::memcmp(&city, expected, sizeof expected), 0);
 }
 
 TEST(PackCity, LayoutPutsEachFiveBitCodeMostSignificantBitFirst) {
