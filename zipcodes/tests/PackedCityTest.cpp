@@ -6,8 +6,11 @@
 #include <cstring>
 #include <random>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "foundation/TextUtil.h"
+#include "UnpackCityVariants.h"
 #include "ZipDatabase.h"
 
 using namespace locadex;
@@ -52,15 +55,32 @@ std::string UnpackStepByStep(const TPackedCity& p) {
   return TCityName(s).str();
 }
 
-TEST(UnpackCity, GivesWhatTheStepsGiveForEveryRecordAndRandomBytes) {
-  int records = 0;
-  for (int slot = 0; slot < StateSlotCount; ++slot) {
-    for (int r = 0; r < CityRecordCounts[slot]; ++r, ++records) {
-      const TPackedCity& p = CityTableBlocks[slot][r];
-      ASSERT_EQ(Unpack(p), UnpackStepByStep(p)) << slot << " " << r;
-    }
+// Every way UnpackCity can run on this processor.
+std::vector<std::pair<const char*, void (*)(const TPackedCity&, TCityName&)>> Unpackers() {
+  std::vector<std::pair<const char*, void (*)(const TPackedCity&, TCityName&)>> all = {
+      {"UnpackCity", UnpackCity}, {"portable", UnpackCityPortable}};
+#if defined(LOCADEX_HAVE_SSSE3_UNPACK)
+  if (HaveSsse3()) all.push_back({"SSSE3", UnpackCitySsse3});
+#endif
+  return all;
+}
+
+std::string UnpackWith(void (*unpack)(const TPackedCity&, TCityName&), const TPackedCity& p) {
+  TCityName city("XXXXXXXXXXXXXXXXXXX");
+  unpack(p, city);
+  // Nothing of what the buffer held may be left behind the name.
+  for (std::size_t i = city.size(); i < TCityName::capacity(); ++i) {
+    if (city.data()[i] != '\0') return "(not zero after the name)";
   }
-  EXPECT_EQ(records, 29935);
+  return city.str();
+}
+
+TEST(UnpackCity, EveryWayGivesWhatTheStepsGiveForEveryRecordAndRandomBytes) {
+  std::vector<TPackedCity> samples;
+  for (int slot = 0; slot < StateSlotCount; ++slot) {
+    for (int r = 0; r < CityRecordCounts[slot]; ++r) samples.push_back(CityTableBlocks[slot][r]);
+  }
+  EXPECT_EQ(samples.size(), 29935u);
   // Random records, including codes 27 to 31 and blanks anywhere, and
   // records whose names end early in each of the 19 places.
   std::mt19937 random(3);
@@ -68,7 +88,6 @@ TEST(UnpackCity, GivesWhatTheStepsGiveForEveryRecordAndRandomBytes) {
     TPackedCity p;
     for (auto& b : p.Bytes) b = static_cast<std::uint8_t>(random());
     if (i % 3 == 0) {
-      // Many blanks: clear codes at random.
       for (int k = 0; k < PackedCityLength; ++k) {
         if (random() % 3 != 0) continue;
         for (int bit = 5 * k; bit < 5 * k + 5; ++bit) p.Bytes[bit / 8] &= static_cast<std::uint8_t>(~(0x80 >> (bit % 8)));
@@ -79,16 +98,14 @@ TEST(UnpackCity, GivesWhatTheStepsGiveForEveryRecordAndRandomBytes) {
       for (int bit = from; bit < 96; ++bit) p.Bytes[bit / 8] &= static_cast<std::uint8_t>(~(0x80 >> (bit % 8)));
     }
     p.Bytes[11] &= 0xFE;
-    ASSERT_EQ(Unpack(p), UnpackStepByStep(p)) << i;
+    samples.push_back(p);
   }
-}
-
-TEST(UnpackCity, LeavesNothingBehindTheName) {
-  // What follows the name in the caller's buffer is zero, whatever it held.
-  TCityName city("XXXXXXXXXXXXXXXXXXX");
-  UnpackCity(Pack("AB"), city);
-  const unsigned char expected[20] = {2, 'A', 'b'};
-  EXPECT_EQ(std::memcmp(&city, expected, sizeof expected), 0);
+  samples.push_back(TPackedCity{});
+  for (const auto& [name, unpack] : Unpackers()) {
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+      ASSERT_EQ(UnpackWith(unpack, samples[i]), UnpackStepByStep(samples[i])) << name << " sample " << i;
+    }
+  }
 }
 
 TEST(PackCity, LayoutPutsEachFiveBitCodeMostSignificantBitFirst) {
