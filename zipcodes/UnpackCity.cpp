@@ -25,7 +25,11 @@ Word BigEndian(const std::uint8_t* bytes) {
   Word word;
   std::memcpy(&word, bytes, sizeof word);
   if constexpr (std::endian::native == std::endian::little) {
-    word = sizeof word == 8 ? static_cast<Word>(__builtin_bswap64(word)) : static_cast<Word>(__builtin_bswap32(static_cast<std::uint32_t>(word)));
+    if constexpr (sizeof word == 8) {
+      word = __builtin_bswap64(word);
+    } else {
+      word = __builtin_bswap32(word);
+    }
   }
   return word;
 }
@@ -93,7 +97,6 @@ void UnpackCityPortable(const TPackedCity& P, TCityName& City) {
     }
   }
 }
-
 
 #if defined(LOCADEX_HAVE_SSSE3_UNPACK)
 
