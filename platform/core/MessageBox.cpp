@@ -1,8 +1,6 @@
 #include "platform/MessageBox.h"
 
 namespace platform {
-namespace {
-
 int FirstButton(unsigned flags) {
   switch (flags & MB_TYPEMASK) {
     case MB_ABORTRETRYIGNORE: return IDABORT;
@@ -12,8 +10,6 @@ int FirstButton(unsigned flags) {
     default: return IDOK;
   }
 }
-
-}  // namespace
 
 MessageBoxFunction MessageBoxProc;
 MessageBeepFunction MessageBeepProc;
