@@ -1,6 +1,7 @@
 #include "platform/MessageBox.h"
 
 namespace platform {
+
 int FirstButton(unsigned flags) {
   switch (flags & MB_TYPEMASK) {
     case MB_ABORTRETRYIGNORE: return IDABORT;
