@@ -174,6 +174,19 @@ bool ComboBoxProcedure(WindowRecord& r, TMessage& m) {
       m.Result = 1;
       return true;
     }
+    case WM_CHAR: {
+      // Typing from the test harness: the toolkit types for the user.
+      NativeScope* scope = CurrentNative(r.handle, WM_CHAR);
+      if (!combo || !scope || !scope->synthetic) return false;
+      const char ch = static_cast<char>(m.WParam & 0xFF);
+      if (static_cast<unsigned char>(ch) < 0x20) return true;
+      long from = 0, to = 0;
+      combo->GetSelection(&from, &to);
+      const long length = static_cast<long>(combo->GetValue().length());
+      if (r.textLimit > 0 && length - (to - from) >= r.textLimit) return true;
+      combo->Replace(from, to, ToToolkit(std::string(1, ch)));
+      return true;
+    }
     default:
       return false;
   }

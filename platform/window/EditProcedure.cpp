@@ -66,30 +66,52 @@ bool Type(WindowRecord& r, char ch, bool synthetic) {
 // A change the user made with the toolkit (a paste, a deletion): a
 // multi-line edit, which the toolkit does not limit, gives back what goes
 // beyond the limit.
+namespace {
+
+// Gives back what goes beyond the limit. Runs after the toolkit has
+// finished its change: the text cannot be changed inside its notification.
+void CutToLimit(WindowRecord& r) {
+  const std::string now = GetControlText(r);
+  if (r.textLimit <= 0 || static_cast<int>(now.size()) <= r.textLimit) return;
+  const std::string& old = r.lastGoodText;
+  std::size_t prefix = 0;
+  while (prefix < old.size() && prefix < now.size() && old[prefix] == now[prefix]) ++prefix;
+  std::size_t suffix = 0;
+  while (suffix < old.size() - prefix && suffix < now.size() - prefix &&
+         old[old.size() - 1 - suffix] == now[now.size() - 1 - suffix])
+    ++suffix;
+  std::string inserted = now.substr(prefix, now.size() - prefix - suffix);
+  const int kept = static_cast<int>(now.size() - inserted.size());
+  const int room = std::max(0, r.textLimit - kept);
+  if (static_cast<int>(inserted.size()) > room) inserted.resize(room);
+  if (!inserted.empty() && inserted.back() == '\r') inserted.pop_back();
+  std::string fixed = now.substr(0, prefix) + inserted + now.substr(now.size() - suffix);
+  if (static_cast<int>(fixed.size()) > r.textLimit) fixed.resize(r.textLimit);
+  const bool wasModified = r.modified;
+  SetControlText(r, fixed);
+  r.modified = wasModified;
+  const int caret = static_cast<int>(std::min(fixed.size(), prefix + inserted.size()));
+  EditSetSelection(r, caret, caret);
+}
+
+gboolean CutLater(gpointer data) {
+  if (WindowRecord* r = FindRecord(static_cast<HWND>(data))) CutToLimit(*r);
+  return G_SOURCE_REMOVE;
+}
+
+}  // namespace
+
+// A change the user made with the toolkit (a paste, a deletion). A
+// multi-line edit, which the toolkit does not limit, gives back what goes
+// beyond its limit.
 void EditTextChanged(WindowRecord& r) {
   if (r.changingText) return;
-  if (r.textLimit > 0 && (r.style & ES_MULTILINE)) {
-    const std::string now = GetControlText(r);
-    if (static_cast<int>(now.size()) > r.textLimit) {
-      const std::string& old = r.lastGoodText;
-      std::size_t prefix = 0;
-      while (prefix < old.size() && prefix < now.size() && old[prefix] == now[prefix]) ++prefix;
-      std::size_t suffix = 0;
-      while (suffix < old.size() - prefix && suffix < now.size() - prefix &&
-             old[old.size() - 1 - suffix] == now[now.size() - 1 - suffix])
-        ++suffix;
-      std::string inserted = now.substr(prefix, now.size() - prefix - suffix);
-      const int kept = static_cast<int>(now.size() - inserted.size());
-      const int room = std::max(0, r.textLimit - kept);
-      if (static_cast<int>(inserted.size()) > room) inserted.resize(room);
-      if (!inserted.empty() && inserted.back() == '\r') inserted.pop_back();
-      const std::string fixed = now.substr(0, prefix) + inserted + now.substr(now.size() - suffix);
-      SetControlText(r, fixed);
-      EditSetSelection(r, static_cast<int>(prefix + inserted.size()), static_cast<int>(prefix + inserted.size()));
-    }
+  r.modified = true;
+  if (r.textLimit > 0 && (r.style & ES_MULTILINE) && EditLength(r) > r.textLimit) {
+    g_idle_add_full(G_PRIORITY_HIGH, CutLater, r.handle, nullptr);
+    return;
   }
   r.lastGoodText = GetControlText(r);
-  r.modified = true;
   Notify(r, EN_CHANGE);
 }
 

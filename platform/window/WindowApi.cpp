@@ -1,6 +1,7 @@
 #include "platform/WindowApi.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <wx/scrolbar.h>
 #include <wx/toplevel.h>
@@ -155,6 +156,14 @@ TRect GetWindowRect(HWND window) {
   if (!r) return {};
   const wxRect rect = r->window->GetRect();
   return {rect.GetLeft(), rect.GetTop(), rect.GetRight() + 1, rect.GetBottom() + 1};
+}
+
+void MapDialogRect(HWND dialog, TRect& rect) {
+  WindowRecord* r = FindRecord(dialog);
+  if (!r) return;
+  auto x = [&](int v) { return static_cast<int>(std::lround(v * r->baseX / 4)); };
+  auto y = [&](int v) { return static_cast<int>(std::lround(v * r->baseY / 8)); };
+  rect = {x(rect.Left), y(rect.Top), x(rect.Right), y(rect.Bottom)};
 }
 
 bool DestroyWindow(HWND window) {

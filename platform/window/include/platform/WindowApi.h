@@ -58,6 +58,9 @@ struct TRect {
   int Height() const { return Bottom - Top; }
 };
 TRect GetWindowRect(HWND window);
+// Dialog units of the dialog's font to pixels (x: base width / 4, y: base
+// height / 8).
+void MapDialogRect(HWND dialog, TRect& rect);
 
 bool DestroyWindow(HWND window);
 

@@ -1,0 +1,29 @@
+#include "platform/Static.h"
+
+#include <cstring>
+
+#include "platform/WindowApi.h"
+
+namespace platform {
+
+TStatic::TStatic(TWindowsObject* parent, int resourceId, int textLen)
+    : TControl(parent, resourceId), textLen_(textLen) {}
+
+std::string TStatic::GetText() const { return GetWindowText(HWindow()); }
+void TStatic::SetText(std::string_view text) { SetWindowText(HWindow(), text); }
+
+std::uint16_t TStatic::Transfer(void* data, TransferFlag flag) {
+  if (textLen_ <= 0) return 0;
+  char* field = static_cast<char*>(data);
+  if (flag == TransferFlag::Get) {
+    std::string text = GetText();
+    const std::size_t n = std::min<std::size_t>(text.size(), static_cast<std::size_t>(textLen_ - 1));
+    std::memcpy(field, text.data(), n);
+    field[n] = '\0';
+  } else if (flag == TransferFlag::Set) {
+    SetText(std::string_view(field, strnlen(field, static_cast<std::size_t>(textLen_ - 1))));
+  }
+  return static_cast<std::uint16_t>(textLen_);
+}
+
+}  // namespace platform

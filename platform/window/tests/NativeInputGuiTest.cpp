@@ -1,0 +1,54 @@
+// Real key presses from the X server (XTest), through the toolkit into the
+// layer: the path a user's keys take.
+#include <gtest/gtest.h>
+#include <wx/uiaction.h>
+#include <wx/window.h>
+
+#include "platform/Dialog.h"
+#include "platform/Edit.h"
+#include "platform/GuiHarness.h"
+#include "platform/Validator.h"
+#include "platform/VirtualKeys.h"
+#include "platform/WindowApi.h"
+#include "platform/internal/ToolkitWindow.h"
+
+namespace platform {
+namespace {
+
+using namespace platform::testing;
+
+class Recorder : public TEdit {
+ public:
+  Recorder(TWindowsObject* parent, int id, int len) : TEdit(parent, id, len) {
+    Bind(WindowMessage(WM_KEYDOWN), &Recorder::KeyDown);
+  }
+  void KeyDown(TMessage& m) {
+    keys.push_back(static_cast<int>(m.WParam));
+    if (m.WParam == 'Q') return;
+    TEdit::WMKeyDown(m);
+  }
+  std::vector<int> keys;
+};
+
+TEST(NativeInput, TypedKeysReachTheHandlersAndTheValidator) {
+  TDialog dialog(nullptr, 100);
+  auto* edit = dialog.MakeChild<Recorder>(101, 6);
+  edit->SetValidator(std::make_unique<TFilterValidator>("abcq"));
+  ASSERT_TRUE(dialog.Create());
+  ShowWindow(dialog.HWindow(), SW_SHOW);
+  internal::ToolkitWindowOf(dialog.HWindow())->Raise();
+  PumpMessages();
+  SetFocus(edit->HWindow());
+  PumpMessages();
+  if (GetFocus() != edit->HWindow()) GTEST_SKIP() << "the X server gives this window no focus";
+  wxUIActionSimulator sim;
+  sim.Text("abxqcab");
+  for (int i = 0; i < 20; ++i) PumpMessages();
+  EXPECT_EQ(edit->GetText(), "abcab");  // x refused by the filter, q swallowed, the limit 5
+  ASSERT_GE(edit->keys.size(), 4u);
+  EXPECT_EQ(edit->keys[0], 'A');
+  EXPECT_EQ(edit->keys[2], 'X');
+}
+
+}  // namespace
+}  // namespace platform
