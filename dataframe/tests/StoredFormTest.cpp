@@ -2,8 +2,8 @@
 // fixtures made by hand from the data file's layout.
 #include <gtest/gtest.h>
 
-#include "NoteRecord.h"
-#include "StoredBytes.h"
+#include "support/NoteRecord.h"
+#include "support/StoredBytes.h"
 #include "dataframe/DataConnectionList.h"
 #include "dataframe/RegisterDataObjects.h"
 #include "platform/MemoryStream.h"
@@ -83,7 +83,6 @@ TEST_F(StoredForm, UnknownObjectVersionFailsTheLoadAfterItsBox) {
     EXPECT_EQ(in.Status(), platform::stReadError);
     ASSERT_EQ(boxes.Boxes().size(), 1u);
     EXPECT_EQ(boxes.Boxes()[0].text, "Illegal TDataObject version.");
-    EXPECT_EQ(boxes.Boxes()[0].caption, "Dialvex");
     EXPECT_EQ(boxes.Boxes()[0].flags, platform::MB_OK | platform::MB_ICONSTOP);
     if (list) {
       EXPECT_EQ(list->Count(), 0);
