@@ -3,7 +3,7 @@
 #include "foundation/MessageBoxes.h"
 
 TDataFile::TDataFile(platform::TStream& s) {
-  if (s.ReadByte() != 0) ReportError(0, kErrorIllegalVersion, "TDataFile");
+  if (s.ReadByte() != 0) ReportError(nullptr, kErrorIllegalVersion, "TDataFile");
 }
 
 void TDataFile::Store(platform::TStream& s) {

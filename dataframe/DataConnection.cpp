@@ -8,7 +8,7 @@ TDataConnection::TDataConnection(platform::TStream& s) {
     targetId_ = s.ReadLong();
     return;
   }
-  ReportError(0, kErrorIllegalVersion, "TDataConnection");
+  ReportError(nullptr, kErrorIllegalVersion, "TDataConnection");
   s.Error(platform::stReadError, 0);
 }
 

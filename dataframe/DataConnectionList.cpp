@@ -4,7 +4,7 @@
 
 TDataConnectionList::TDataConnectionList(platform::TStream& s)
     : TSortedCollection(s, platform::IsItemOf<TDataConnection>) {
-  if (s.ReadByte() != 0) ReportError(0, kErrorIllegalVersion, "TDataConnectionList");
+  if (s.ReadByte() != 0) ReportError(nullptr, kErrorIllegalVersion, "TDataConnectionList");
 }
 
 void TDataConnectionList::Store(platform::TStream& s) {

@@ -24,7 +24,7 @@ TDataList::TDataList(int limit, int delta) : TSortedCollection(limit, delta) {}
 TDataList::TDataList(platform::TStream& s, ItemCheck accept) : TSortedCollection(s, accept) {
   // The collection placed its items before this list existed.
   for (int i = 0; i < Count(); ++i) ItemAdded(At(i));
-  if (s.ReadByte() != 0) ReportError(0, kErrorIllegalVersion, "TDataList");
+  if (s.ReadByte() != 0) ReportError(nullptr, kErrorIllegalVersion, "TDataList");
 }
 
 TDataList::~TDataList() = default;

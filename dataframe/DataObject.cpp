@@ -16,7 +16,7 @@ TDataObject::TDataObject(platform::TStream& s) {
       s.ReadByte();
       break;
     default:
-      ReportError(0, kErrorIllegalVersion, "TDataObject");
+      ReportError(nullptr, kErrorIllegalVersion, "TDataObject");
       s.Error(platform::stReadError, 0);
       break;
   }

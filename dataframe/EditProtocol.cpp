@@ -4,7 +4,7 @@
 #include "foundation/MessageBoxes.h"
 #include "foundation/ResText.h"
 
-platform::HWND ParentWindowHandle(TWindowsObject*) { return 0; }
+platform::HWND ParentWindowHandle(TWindowsObject*) { return nullptr; }
 
 bool TDataObject::Edit(TWindowsObject* parent, bool) {
   if (DataSize() == 0) {

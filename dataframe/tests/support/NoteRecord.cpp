@@ -27,7 +27,7 @@ const platform::StringResource kNoteStrings[] = {{kNoteNameId, 4, kNoteName}};
 }  // namespace
 
 TNoteConnection::TNoteConnection(platform::TStream& s) : TDataConnection(s) {
-  if (s.ReadByte() != 0) ReportError(0, kErrorIllegalVersion, "TNoteConnection");
+  if (s.ReadByte() != 0) ReportError(nullptr, kErrorIllegalVersion, "TNoteConnection");
 }
 
 void TNoteConnection::Store(platform::TStream& s) {
@@ -45,7 +45,7 @@ TNote::TNote(std::string_view name) : TDataObject(true), name(name) {}
 
 TNote::TNote(platform::TStream& s) : TDataObject(s) {
   if (s.ReadByte() != 0) {
-    ReportError(0, kErrorIllegalVersion, "TNote");
+    ReportError(nullptr, kErrorIllegalVersion, "TNote");
     s.Error(platform::stReadError, 0);
     return;
   }
@@ -77,7 +77,7 @@ void TNote::SetData(const void* buf) {
 }
 
 TNoteList::TNoteList(platform::TStream& s) : TDataList(s, platform::IsItemOf<TNote>) {
-  if (s.ReadByte() != 0) ReportError(0, kErrorIllegalVersion, "TNoteList");
+  if (s.ReadByte() != 0) ReportError(nullptr, kErrorIllegalVersion, "TNoteList");
 }
 
 void TNoteList::Store(platform::TStream& s) {
