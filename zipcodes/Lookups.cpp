@@ -12,11 +12,12 @@ using namespace locadex;
 
 extern "C" void LOOKUPCITYSTATE(std::int32_t Zip, TCityName* City, TStateCode* State) {
   if (City == nullptr || State == nullptr) return;
-  *City = "?";
-  *State = "?";
-  if (Zip < 0 || Zip > HighestZip) return;
-  TZipEntry entry = ZipIndex[ZipBlock(Zip)][ZipOffset(Zip)];
-  if (entry == NoZipEntry) return;
+  TZipEntry entry = Zip < 0 || Zip > HighestZip ? NoZipEntry : ZipIndex[ZipBlock(Zip)][ZipOffset(Zip)];
+  if (entry == NoZipEntry) {
+    *City = "?";
+    *State = "?";
+    return;
+  }
   std::uint16_t rec;
   std::uint16_t slot;
   SplitZipEntry(entry, rec, slot);

@@ -31,23 +31,6 @@ void PackCity(const TCityName& City, TPackedCity& P) {
   }
 }
 
-void UnpackCity(const TPackedCity& P, TCityName& City) {
-  Stream stream = 0;
-  for (int b = 0; b < 12; ++b) stream = (stream << 8) | P.Bytes[b];
-  char chars[PackedCityLength];
-  for (int k = 0; k < PackedCityLength; ++k) {
-    chars[k] = static_cast<char>(((stream >> CodeShift(k)) & 0x1F) + 64);
-  }
-  AtToSpaces(chars, PackedCityLength);
-  std::string_view s(chars, static_cast<std::size_t>(LastNonBlank({chars, PackedCityLength})));
-  TCityName name(s);
-  MakeLower(name);
-  for (std::size_t i = 0; i < name.size(); ++i) {
-    if (name[i] != ' ' && (i == 0 || name[i - 1] == ' ')) name[i] = UpCaseChar(name[i]);
-  }
-  City = name;
-}
-
 bool SamePackedCity(const TPackedCity& A, const TPackedCity& B) {
   return std::memcmp(A.Bytes, B.Bytes, sizeof A.Bytes) == 0;
 }

@@ -15,8 +15,6 @@ constinit const TStateCode StateCodes[StateSlotCount] = {
     "VI",                                                        // 60
 };
 
-bool IsContinuationSlot(int Slot) { return StateCodes[Slot] == ".."; }
-
 int FindState(const TStateCode& State) {
   for (int slot = StateSlotCount - 1; slot >= 0; --slot) {
     if (StateCodes[slot] == State) return slot;

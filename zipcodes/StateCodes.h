@@ -12,7 +12,10 @@ inline constexpr int StateSlotCount = 61;
 
 extern const TStateCode StateCodes[StateSlotCount];
 
-bool IsContinuationSlot(int Slot);
+inline bool IsContinuationSlot(int Slot) {
+  const TStateCode& code = StateCodes[Slot];
+  return code.size() == 2 && code[0] == '.' && code[1] == '.';
+}
 
 // The slot whose code equals State exactly (case and length included),
 // searched from slot 60 down; -1 when there is none. ".." finds slot 49.

@@ -28,11 +28,18 @@ void InitZipIndex();
 void InitCityTables();
 
 // The caller guarantees 0 <= Zip <= 99999.
-int ZipBlock(std::int32_t Zip);
-int ZipOffset(std::int32_t Zip);
+inline int ZipBlock(std::int32_t Zip) { return static_cast<int>(Zip / ZipIndexBlockSize); }
+inline int ZipOffset(std::int32_t Zip) { return static_cast<int>(Zip % ZipIndexBlockSize); }
 
 // An entry through a continuation slot stands for the state slot before it,
 // with record number + 1024.
-void SplitZipEntry(TZipEntry Entry, std::uint16_t& Rec, std::uint16_t& Slot);
+inline void SplitZipEntry(TZipEntry Entry, std::uint16_t& Rec, std::uint16_t& Slot) {
+  Slot = static_cast<std::uint16_t>(Entry >> SlotShift);
+  Rec = static_cast<std::uint16_t>(Entry & RecordMask);
+  if (IsContinuationSlot(Slot)) {
+    Slot = static_cast<std::uint16_t>(Slot - 1);
+    Rec = static_cast<std::uint16_t>(Rec + RecordsPerSlot);
+  }
+}
 
 }  // namespace locadex

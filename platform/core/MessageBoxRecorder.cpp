@@ -13,13 +13,7 @@ MessageBoxRecorder::MessageBoxRecorder()
       answers_.pop_front();
       return answer;
     }
-    switch (flags & MB_TYPEMASK) {
-      case MB_ABORTRETRYIGNORE: return IDABORT;
-      case MB_YESNOCANCEL:
-      case MB_YESNO: return IDYES;
-      case MB_RETRYCANCEL: return IDRETRY;
-      default: return IDOK;
-    }
+    return FirstButton(flags);
   };
   MessageBeepProc = [this](unsigned type) { beeps_.push_back(type); };
 }

@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 namespace {
 
 struct Work {
@@ -138,10 +140,11 @@ BENCHMARK(PeerLookupByName)->Name("peer/zipcodes.lookupByName")->UseManualTime()
 // Keeps each benchmark's rate for the ratio lines.
 class RateReporter : public benchmark::ConsoleReporter {
  public:
+  explicit RateReporter(OutputOptions options) : ConsoleReporter(options) {}
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs) {
       auto it = run.counters.find("items_per_second");
-      if (!run.error_occurred && it != run.counters.end()) rates[run.benchmark_name()] = it->second.value;
+      if (!run.error_occurred && it != run.counters.end()) rates[run.run_name.function_name] = it->second.value;
     }
     ConsoleReporter::ReportRuns(runs);
   }
@@ -162,7 +165,8 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   std::printf("work: %zu ZIP codes, %zu city records\n", TheWork().zips.size(), TheWork().cities.size());
-  RateReporter reporter;
+  RateReporter reporter(::isatty(::fileno(stdout)) ? benchmark::ConsoleReporter::OO_Defaults
+                                                   : benchmark::ConsoleReporter::OO_Tabular);
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
   std::printf("\n");

@@ -3,7 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstring>
+#include <random>
 #include <string>
+#include <utility>
+#include <vector>
+
+#include "foundation/TextUtil.h"
+#include "UnpackCityVariants.h"
+#include "ZipDatabase.h"
 
 using namespace locadex;
 
@@ -25,6 +33,79 @@ std::array<int, 12> BytesOf(const TPackedCity& p) {
   std::array<int, 12> bytes;
   for (int i = 0; i < 12; ++i) bytes[static_cast<std::size_t>(i)] = p.Bytes[i];
   return bytes;
+}
+
+// Unpacking character by character, step by step as the record format
+// describes it: the codes read back bit by bit, code + 64 as characters, at
+// signs to blanks, trailing blanks cut, lower case, then a capital at the
+// start and after each blank.
+std::string UnpackStepByStep(const TPackedCity& p) {
+  ShortString s;
+  for (int k = 0; k < PackedCityLength; ++k) {
+    int code = 0;
+    for (int bit = 5 * k; bit < 5 * k + 5; ++bit) code = (code << 1) | ((p.Bytes[bit / 8] >> (7 - bit % 8)) & 1);
+    s += static_cast<char>(code + 64);
+  }
+  AtToSpaces(s);
+  s = TrimTrailing(s);
+  MakeLower(s);
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    if (i == 0 || (s[i] != ' ' && s[i - 1] == ' ')) s[i] = UpCaseChar(s[i]);
+  }
+  return TCityName(s).str();
+}
+
+// Every way UnpackCity can run on this processor.
+std::vector<std::pair<const char*, void (*)(const TPackedCity&, TCityName&)>> Unpackers() {
+  std::vector<std::pair<const char*, void (*)(const TPackedCity&, TCityName&)>> all = {
+      {"UnpackCity", UnpackCity}, {"step by step", UnpackCityStepByStep}};
+#if defined(LOCADEX_HAVE_SSSE3_UNPACK)
+  if (HaveSsse3()) all.push_back({"SSSE3", UnpackCitySsse3});
+#endif
+  return all;
+}
+
+std::string UnpackWith(void (*unpack)(const TPackedCity&, TCityName&), const TPackedCity& p) {
+  TCityName city("XXXXXXXXXXXXXXXXXXX");
+  unpack(p, city);
+  // Nothing of what the buffer held may be left behind the name.
+  for (std::size_t i = city.size(); i < TCityName::capacity(); ++i) {
+    if (city.data()[i] != '\0') return "(not zero after the name)";
+  }
+  return city.str();
+}
+
+TEST(UnpackCity, EveryWayGivesWhatTheStepsGiveForEveryRecordAndRandomBytes) {
+  std::vector<TPackedCity> samples;
+  for (int slot = 0; slot < StateSlotCount; ++slot) {
+    for (int r = 0; r < CityRecordCounts[slot]; ++r) samples.push_back(CityTableBlocks[slot][r]);
+  }
+  EXPECT_EQ(samples.size(), 29935u);
+  // Random records, including codes 27 to 31 and blanks anywhere, and
+  // records whose names end early in each of the 19 places.
+  std::mt19937 random(3);
+  for (int i = 0; i < 300000; ++i) {
+    TPackedCity p;
+    for (auto& b : p.Bytes) b = static_cast<std::uint8_t>(random());
+    if (i % 3 == 0) {
+      for (int k = 0; k < PackedCityLength; ++k) {
+        if (random() % 3 != 0) continue;
+        for (int bit = 5 * k; bit < 5 * k + 5; ++bit) p.Bytes[bit / 8] &= static_cast<std::uint8_t>(~(0x80 >> (bit % 8)));
+      }
+    }
+    if (i % 5 == 0) {
+      int from = static_cast<int>(random() % 96);
+      for (int bit = from; bit < 96; ++bit) p.Bytes[bit / 8] &= static_cast<std::uint8_t>(~(0x80 >> (bit % 8)));
+    }
+    p.Bytes[11] &= 0xFE;
+    samples.push_back(p);
+  }
+  samples.push_back(TPackedCity{});
+  for (const auto& [name, unpack] : Unpackers()) {
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+      ASSERT_EQ(UnpackWith(unpack, samples[i]), UnpackStepByStep(samples[i])) << name << " sample " << i;
+    }
+  }
 }
 
 TEST(PackCity, LayoutPutsEachFiveBitCodeMostSignificantBitFirst) {

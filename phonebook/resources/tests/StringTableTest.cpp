@@ -33,3 +33,14 @@ TEST(StringTable, LoadStringCutsToTheBuffer) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(StringTableCompiler, Escapes) {
+  EXPECT_EQ(FindString(65001).value_or(""), "Should the following %s be deleted?\n\n%s");
+  EXPECT_EQ(FindString(65002).value_or(""), "tab\there, CR\r, back\\slash, \x93quoted\x94");
+  EXPECT_EQ(FindString(65003).value_or(""), "caf\xE9 \x80  ");  // UTF-8 in, Windows-1252 out; blanks kept
+  EXPECT_EQ(FindString(65004).value_or("missing"), "");
+}
+
+}  // namespace

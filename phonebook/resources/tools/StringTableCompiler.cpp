@@ -1,7 +1,10 @@
 // Turns strings.txt (its format is described at its top) into a C++ source
 // that registers the table with the platform when the program starts.
 //
-//   dialvex_string_compiler strings.txt StringTable.cpp
+//   dialvex_string_compiler strings.txt StringTable.cpp [anchor]
+//
+// anchor: the name of the symbol that keeps the object in a link
+// (dialvex_string_table_anchor unless given).
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -90,10 +93,11 @@ std::string CLiteral(const std::string& bytes) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::cerr << "usage: " << argv[0] << " strings.txt output.cpp\n";
+  if (argc != 3 && argc != 4) {
+    std::cerr << "usage: " << argv[0] << " strings.txt output.cpp [anchor]\n";
     return 2;
   }
+  std::string anchor = argc == 4 ? argv[3] : "dialvex_string_table_anchor";
   std::ifstream in(argv[1], std::ios::binary);
   if (!in) {
     std::cerr << argv[1] << ": cannot be read\n";
@@ -156,7 +160,7 @@ int main(int argc, char** argv) {
          "}  // namespace\n\n"
          "// Named by the link options of dialvex_resources, so that every program\n"
          "// linking the resources keeps this object and its registration.\n"
-         "extern \"C\" const int dialvex_string_table_anchor = 1;\n";
+         "extern \"C\" const int " << anchor << " = 1;\n";
   std::ofstream file(argv[2], std::ios::binary);
   file << out.str();
   if (!file) {

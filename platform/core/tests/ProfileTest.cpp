@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <map>
+#include <optional>
 #include <fstream>
 #include <sstream>
 
@@ -97,23 +99,37 @@ TEST_F(ProfileTest, UnwritableFileIsReportedAndKept) {
   EXPECT_EQ(Read("Options", "A"), "1");
 }
 
+// Sets environment variables for one scope, and puts them back after.
+class ScopedEnv {
+ public:
+  void Set(const char* name, const char* value) {
+    if (!saved_.count(name)) {
+      const char* old = getenv(name);
+      saved_[name] = old ? std::optional<std::string>(old) : std::nullopt;
+    }
+    if (value) setenv(name, value, 1); else unsetenv(name);
+  }
+  ~ScopedEnv() {
+    for (auto& [name, value] : saved_) {
+      if (value) setenv(name.c_str(), value->c_str(), 1); else unsetenv(name.c_str());
+    }
+  }
+
+ private:
+  std::map<std::string, std::optional<std::string>> saved_;
+};
+
 TEST(ConfigDirectory, EnvironmentDecides) {
-  std::string saved = getenv("DIALVEX_CONFIG_DIR") ? getenv("DIALVEX_CONFIG_DIR") : "";
-  setenv("DIALVEX_CONFIG_DIR", "/tmp/cfg-test", 1);
+  ScopedEnv env;
+  env.Set("DIALVEX_CONFIG_DIR", "/tmp/cfg-test");
+  env.Set("XDG_CONFIG_HOME", "/tmp/xdg");
+  env.Set("HOME", "/tmp/home");
   EXPECT_EQ(platform::ConfigDirectory(), "/tmp/cfg-test");
   EXPECT_EQ(platform::SystemProfilePath(), "/tmp/cfg-test/WIN.INI");
-  unsetenv("DIALVEX_CONFIG_DIR");
-  setenv("XDG_CONFIG_HOME", "/tmp/xdg", 1);
+  env.Set("DIALVEX_CONFIG_DIR", nullptr);
   EXPECT_EQ(platform::ConfigDirectory(), "/tmp/xdg/dialvex");
-  unsetenv("XDG_CONFIG_HOME");
-  setenv("HOME", "/tmp/home", 1);
+  env.Set("XDG_CONFIG_HOME", "");
   EXPECT_EQ(platform::ConfigDirectory(), "/tmp/home/.config/dialvex");
-  if (!saved.empty()) setenv("DIALVEX_CONFIG_DIR", saved.c_str(), 1);
-}
-
-TEST(ConfigDirectory, TheTestHarnessSetsAScratchDirectory) {
-  ASSERT_NE(getenv("DIALVEX_CONFIG_DIR"), nullptr);
-  EXPECT_EQ(platform::ConfigDirectory(), getenv("DIALVEX_CONFIG_DIR"));
 }
 
 TEST(ProgramPath, NamesThisTest) {

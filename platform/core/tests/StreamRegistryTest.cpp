@@ -67,12 +67,51 @@ class TUnregistered : public TStreamable {
   void Store(TStream& s) override { s.WriteByte(0xEE); }
 };
 
+// The shape of an empty phone book: a root with two version bytes and four
+// lists, each a list class of its own that adds its own version byte.
+template <std::uint16_t Number>
+class TNumberedList : public TItemList {
+ public:
+  TNumberedList(int limit, int delta) : TItemList(limit, delta) {}
+  explicit TNumberedList(TStream& s) : TItemList(s) { s.ReadByte(); }
+  void Store(TStream& s) override {
+    TItemList::Store(s);
+    s.WriteByte(0);
+  }
+};
+
+class TRoot : public TStreamable {
+ public:
+  TRoot() {
+    lists[0] = New<TNumberedList<0x1112>>(256, 16);
+    lists[1] = New<TNumberedList<0x1132>>(256, 16);
+    lists[2] = New<TNumberedList<0x1103>>(256, 16);
+    lists[3] = New<TNumberedList<0x1121>>(64, 8);
+  }
+  explicit TRoot(TStream& s) {
+    s.ReadByte();
+    s.ReadByte();
+    for (auto& list : lists) list = s.GetAs<TItemList>();
+  }
+  void Store(TStream& s) override {
+    s.WriteByte(0);
+    s.WriteByte(0);
+    for (auto& list : lists) s.Put(list.get());
+  }
+  std::unique_ptr<TItemList> lists[4];
+};
+
 class Registered : public ::testing::Environment {
  public:
   void SetUp() override {
     RegisterType<TItem>(kItemType);
     RegisterType<TItemList>(kListType);
     RegisterType<TCurrentList>(kCurrentListType);
+    RegisterType<TNumberedList<0x1112>>(0x1112);
+    RegisterType<TNumberedList<0x1132>>(0x1132);
+    RegisterType<TNumberedList<0x1103>>(0x1103);
+    RegisterType<TNumberedList<0x1121>>(0x1121);
+    RegisterType<TRoot>(0x11FF);
   }
 };
 const auto* const gRegistered = ::testing::AddGlobalTestEnvironment(new Registered);
@@ -107,6 +146,49 @@ TEST(ObjectReference, ReadsAndWritesTheStoredBytes) {
   TMemoryStream out;
   out.Put(list.get());
   EXPECT_EQ(out.Bytes(), kTwoItemList);
+}
+
+TEST(ObjectReference, AnEmptyBookIsFortyEightBytes) {
+  const Bytes kEmptyBook = {
+      0xFF, 0x11, 0x00, 0x00,
+      0x12, 0x11, 0x00, 0x00, 0x00, 0x01, 0x10, 0x00, 0x00, 0x00, 0x00,
+      0x32, 0x11, 0x00, 0x00, 0x00, 0x01, 0x10, 0x00, 0x00, 0x00, 0x00,
+      0x03, 0x11, 0x00, 0x00, 0x00, 0x01, 0x10, 0x00, 0x00, 0x00, 0x00,
+      0x21, 0x11, 0x00, 0x00, 0x40, 0x00, 0x08, 0x00, 0x00, 0x00, 0x00,
+  };
+  TRoot book;
+  TMemoryStream out;
+  out.Put(&book);
+  EXPECT_EQ(out.Bytes(), kEmptyBook);
+
+  TMemoryStream in(kEmptyBook);
+  auto back = in.GetAs<TRoot>();
+  ASSERT_NE(back, nullptr);
+  EXPECT_EQ(in.Status(), stOk);
+  ASSERT_NE(back->lists[3], nullptr);
+  EXPECT_EQ(back->lists[3]->Limit(), 64);
+  EXPECT_EQ(back->lists[3]->Delta(), 8);
+  TMemoryStream again;
+  again.Put(back.get());
+  EXPECT_EQ(again.Bytes(), kEmptyBook);
+}
+
+TEST(ObjectReference, EveryCutFailsCleanly) {
+  TRoot book;
+  (void)book.lists[0]->Insert(Item(7));
+  TMemoryStream whole;
+  whole.Put(&book);
+  const Bytes& bytes = whole.Bytes();
+  for (std::size_t n = 0; n < bytes.size(); ++n) {
+    TMemoryStream out;
+    out.SetWriteLimit(n);
+    out.Put(&book);
+    EXPECT_EQ(out.Status(), stWriteError) << n;
+
+    TMemoryStream in(Bytes(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(n)));
+    auto back = in.Get();
+    EXPECT_EQ(in.Status(), stReadError) << n;
+  }
 }
 
 TEST(ObjectReference, NilIsTypeNumberZero) {

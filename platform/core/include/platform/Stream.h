@@ -102,6 +102,12 @@ class TStream {
   }
   static constexpr int kMaxNesting = 32;
 
+  // A load constructor that meets a stored version it does not know, and so
+  // leaves its fields unread, says so here; whoever started the load can
+  // then refuse an object with unread parts. The status stays good.
+  void NoteIllegalVersion() { ++illegalVersions_; }
+  int IllegalVersions() const { return illegalVersions_; }
+
   // Writes out what a buffer holds; a failure sets the status.
   virtual void Flush() {}
   virtual std::int64_t GetPos() = 0;
@@ -118,6 +124,7 @@ class TStream {
   std::int16_t errorInfo_ = 0;
   std::uint16_t lastTypeNumber_ = 0;
   int nesting_ = 0;
+  int illegalVersions_ = 0;
 };
 
 }  // namespace platform
