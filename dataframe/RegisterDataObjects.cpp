@@ -4,7 +4,7 @@
 #include "dataframe/DataConnectionList.h"
 #include "dataframe/DataList.h"
 #include "dataframe/DataObject.h"
-#include "PendingWindowLayer.h"
+#include "platform/Dialog.h"
 #include "platform/StreamRegistry.h"
 
 namespace {

@@ -1,4 +1,4 @@
 #include "NoteRecord.h"
-#include "../../PendingWindowLayer.h"
+#include "platform/Dialog.h"
 
 std::unique_ptr<TDialog> TNote::MakeDialog(TWindowsObject*, void*) { return nullptr; }
