@@ -86,13 +86,16 @@ std::unique_ptr<TStreamable> TSortedCollection::Insert(std::unique_ptr<TStreamab
   int index;
   if (Search(*item, index) && !duplicates_) return item;
   if (!Grow()) return item;
+  TStreamable* added = item.get();
   items_.insert(items_.begin() + index, std::move(item));
+  ItemAdded(added);
   return nullptr;
 }
 
 std::unique_ptr<TStreamable> TSortedCollection::AtDelete(int index) {
   if (index < 0 || index >= Count()) return nullptr;
   auto it = items_.begin() + index;
+  ItemRemoved(it->get());
   std::unique_ptr<TStreamable> item = std::move(*it);
   items_.erase(it);
   return item;
@@ -103,6 +106,7 @@ std::unique_ptr<TStreamable> TSortedCollection::Delete(const TStreamable* item) 
 }
 
 std::vector<std::unique_ptr<TStreamable>> TSortedCollection::DeleteAll() {
+  for (const auto& item : items_) ItemRemoved(item.get());
   std::vector<std::unique_ptr<TStreamable>> all = std::move(items_);
   items_.clear();
   items_.reserve(static_cast<std::size_t>(limit_));
@@ -111,6 +115,9 @@ std::vector<std::unique_ptr<TStreamable>> TSortedCollection::DeleteAll() {
 
 void TSortedCollection::Free(const TStreamable* item) { Delete(item); }
 
-void TSortedCollection::FreeAll() { items_.clear(); }
+void TSortedCollection::FreeAll() {
+  for (const auto& item : items_) ItemRemoved(item.get());
+  items_.clear();
+}
 
 }  // namespace platform

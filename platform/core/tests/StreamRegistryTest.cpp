@@ -378,4 +378,34 @@ TEST(SortedCollection, RemovalAndVisiting) {
   EXPECT_EQ(list.Limit(), 8);
 }
 
+// Every way an item enters or leaves tells the descendant, and a removed item
+// still exists when it is told.
+TEST(SortedCollection, TellsTheDescendantOfEveryItemThatEntersOrLeaves) {
+  class TWatchedList : public TItemList {
+   public:
+    TWatchedList() : TItemList(8, 8) {}
+    std::vector<std::int32_t> added, removed;
+
+   protected:
+    void ItemAdded(TStreamable* item) override { added.push_back(static_cast<TItem*>(item)->key); }
+    void ItemRemoved(TStreamable* item) override { removed.push_back(static_cast<TItem*>(item)->key); }
+  };
+  TWatchedList list;
+  for (int key : {3, 1, 2, 4, 5, 6}) (void)list.Insert(Item(key));
+  auto refused = list.Insert(Item(2));  // equal key: not added
+  EXPECT_NE(refused, nullptr);
+  EXPECT_EQ(list.added, (std::vector<std::int32_t>{3, 1, 2, 4, 5, 6}));
+
+  (void)list.AtDelete(0);         // 1
+  (void)list.Delete(list.At(0));  // 2
+  list.Free(list.At(0));          // 3
+  EXPECT_EQ(list.removed, (std::vector<std::int32_t>{1, 2, 3}));
+  (void)list.DeleteAll();  // 4, 5
+  list.removed.clear();
+  for (int key : {7, 8}) (void)list.Insert(Item(key));
+  list.FreeAll();
+  EXPECT_EQ(list.removed, (std::vector<std::int32_t>{7, 8}));
+  EXPECT_EQ(list.Count(), 0);
+}
+
 }  // namespace

@@ -12,6 +12,12 @@
 // stReadError and places no item.
 //
 // The key of an item is the item itself; the descendant supplies Compare.
+//
+// A descendant that keeps an index of its items (a list that finds its
+// records by id) is told of every item that enters or leaves the collection
+// through ItemAdded and ItemRemoved. The load constructor places its items
+// before the descendant exists, so it tells nothing: the descendant's own
+// load constructor indexes what it finds there.
 #pragma once
 
 #include <cstdint>
@@ -86,6 +92,12 @@ class TSortedCollection : public TStreamable {
       if (test(it->get())) return it->get();
     return nullptr;
   }
+
+ protected:
+  // ItemRemoved runs while the item still exists, before it is handed out
+  // or disposed.
+  virtual void ItemAdded(TStreamable* /*item*/) {}
+  virtual void ItemRemoved(TStreamable* /*item*/) {}
 
  private:
   bool Grow();
