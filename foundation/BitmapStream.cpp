@@ -5,6 +5,7 @@
 #include <new>
 #include <span>
 
+#include "foundation/NumericUtil.h"
 #include "platform/Gdi.h"
 
 namespace {
@@ -14,9 +15,6 @@ std::uint32_t Dword(const std::uint8_t* b) {
   return static_cast<std::uint32_t>(b[0]) | (static_cast<std::uint32_t>(b[1]) << 8) |
          (static_cast<std::uint32_t>(b[2]) << 16) | (static_cast<std::uint32_t>(b[3]) << 24);
 }
-
-// Bytes of one row of Bits pixels, padded to whole 32-bit words.
-std::int64_t RowBytes(std::int64_t bits) { return ((bits + 31) / 32) * 4; }
 
 constexpr std::uint16_t kBitmapMagic = 0x4D42;  // "BM"
 constexpr std::size_t kFileHeaderSize = 14;
@@ -41,8 +39,10 @@ platform::HBITMAP TBitmapStream::LoadBitmap(platform::HDC dc) {
   width_ = static_cast<std::int16_t>(Dword(info.get() + 4) & 0xFFFF);
   height_ = static_cast<std::int16_t>(Dword(info.get() + 8) & 0xFFFF);
   if (imageSize_ == 0) {
+    // Width x BitCount fits 32 bits (at most 32768 x 65535); the product
+    // with the height may not.
     const std::int64_t size =
-        static_cast<std::int64_t>(height_) * RowBytes(static_cast<std::int64_t>(width_) * bitCount_);
+        static_cast<std::int64_t>(height_) * BytesPerScanLine(std::int32_t{width_} * bitCount_);
     imageSize_ = size > kMaxImageSize || size < 0 ? -1 : static_cast<std::int32_t>(size);
   }
   if (imageSize_ <= 0 || imageSize_ > kMaxImageSize) return nullptr;

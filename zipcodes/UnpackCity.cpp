@@ -1,14 +1,16 @@
-// Unpacking is on the path of every city lookup, so it does not go
-// character by character. It gives what the steps of the record format give:
-// the codes as characters (0 a blank, 1 to 26 a letter, 27 to 31 "[" to
-// "_"), trailing blanks cut, a letter upper case at the start and after a
+// Unpacking is on the path of every city lookup. Where the processor has
+// SSSE3 (every x86-64 of the last fifteen years) all 19 characters are done
+// at once in vector registers; elsewhere it goes character by character. Both
+// give the codes as characters (0 a blank, 1 to 26 a letter, 27 to 31 "["
+// to "_"), trailing blanks cut, a letter upper case at the start and after a
 // blank and lower case elsewhere; what follows the name in the caller's
 // buffer is zero, as in every string of the system.
 #include "UnpackCityVariants.h"
 
-#include <algorithm>
 #include <bit>
 #include <cstring>
+
+#include "foundation/TextUtil.h"
 
 #if defined(__x86_64__)
 #include <immintrin.h>
@@ -16,86 +18,23 @@
 
 namespace locadex {
 
-namespace {
-
-constexpr std::uint64_t Lanes(std::uint8_t byte) { return 0x0101010101010101ull * byte; }
-
-template <typename Word>
-Word BigEndian(const std::uint8_t* bytes) {
-  Word word;
-  std::memcpy(&word, bytes, sizeof word);
-  if constexpr (std::endian::native == std::endian::little) {
-    if constexpr (sizeof word == 8) {
-      word = __builtin_bswap64(word);
-    } else {
-      word = __builtin_bswap32(word);
-    }
+// The steps of the record format, character by character.
+void UnpackCityStepByStep(const TPackedCity& P, TCityName& City) {
+  // The 95-bit stream as one number: stream bit 0 (the top bit of byte 0)
+  // is bit 95, so code k (from 0) sits at bits 91 - 5k to 95 - 5k.
+  unsigned __int128 stream = 0;
+  for (std::uint8_t byte : P.Bytes) stream = (stream << 8) | byte;
+  ShortString s;
+  for (int k = 0; k < PackedCityLength; ++k) {
+    s += static_cast<char>(((stream >> (91 - 5 * k)) & 0x1F) + 64);
   }
-  return word;
-}
-
-// 40 stream bits (8 codes, the first at the top) to 8 bytes of one code
-// each, the first code in the lowest byte.
-std::uint64_t SpreadCodes(std::uint64_t bits40) {
-  std::uint64_t x = bits40;
-  x = ((x & 0x000000FFFFF00000) << 12) | (x & 0x00000000000FFFFF);
-  x = ((x & 0x000FFC00000FFC00) << 6) | (x & 0x000003FF000003FF);
-  x = ((x & 0x03E003E003E003E0) << 3) | (x & 0x001F001F001F001F);
-  return __builtin_bswap64(x);
-}
-
-// The top bits of the 8 bytes of flags as 8 bits, byte 0 in bit 0.
-unsigned FlagBits(std::uint64_t flags) {
-  return static_cast<unsigned>((((flags >> 7) * 0x0102040810204080ull) >> 56) & 0xFF);
-}
-
-}  // namespace
-
-// Eight characters at a time, one per byte of a 64-bit word, without a
-// branch.
-void UnpackCityPortable(const TPackedCity& P, TCityName& City) {
-  const std::uint64_t high = BigEndian<std::uint64_t>(P.Bytes);
-  const std::uint32_t low = BigEndian<std::uint32_t>(P.Bytes + 8);
-  constexpr int Words = 3;
-  const std::uint64_t codes[Words] = {
-      SpreadCodes(high >> 24),                                           // 1 to 8
-      SpreadCodes(((high & 0xFFFFFF) << 16) | (low >> 16)),              // 9 to 16
-      SpreadCodes(static_cast<std::uint64_t>(low & 0xFFFE) << 24),      // 17 to 19
-  };
-  std::uint64_t text[Words];
-  unsigned nonBlankBits = 0;
-  std::uint64_t blankBefore = 0x80;  // the first character starts a word
-  for (int w = 0; w < Words; ++w) {
-    std::uint64_t c = codes[w];  // every byte 0 to 31, so no lane carries
-    std::uint64_t nonBlank = (c + Lanes(0x7F)) & Lanes(0x80);
-    std::uint64_t blank = nonBlank ^ Lanes(0x80);
-    std::uint64_t afterBlank = (blank << 8) | blankBefore;
-    blankBefore = blank >> 56;
-    std::uint64_t letter = (Lanes(0x9A) - c) & Lanes(0x80) & nonBlank;  // 1 to 26
-    std::uint64_t lowerCase = letter & ~afterBlank;
-    // blank: 0 + 32; capital or mark: code + 64; small letter: code + 96.
-    text[w] = c + (nonBlank >> 1) + (lowerCase >> 2) + (blank >> 2);
-    nonBlankBits |= FlagBits(nonBlank) << (8 * w);
+  AtToSpaces(s);
+  s = TrimTrailing(s);
+  MakeLower(s);
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    if (i == 0 || (s[i] != ' ' && s[i - 1] == ' ')) s[i] = UpCaseChar(s[i]);
   }
-  // Trailing blanks go; what follows the name is zero, as in every string.
-  // (A bit above the name keeps the width's argument from being 0.)
-  const int length = std::bit_width((nonBlankBits << 1) | 1) - 1;
-  // The caller's buffer is the length byte and 19 characters; it is written
-  // in place, word by word.
-  auto* out = reinterpret_cast<unsigned char*>(&City);
-  out[0] = static_cast<unsigned char>(length);
-  for (int w = 0; w < Words; ++w) {
-    unsigned kept = static_cast<unsigned>(std::clamp(length - 8 * w, 0, 8));
-    std::uint64_t keep = ((1ull << ((8 * kept) & 63)) - 1) | (0ull - (kept >> 3));
-    std::uint64_t word = text[w] & keep;
-    unsigned char* at = out + 1 + 8 * w;
-    std::size_t room = w < Words - 1 ? 8 : PackedCityLength - 8 * (Words - 1);
-    if constexpr (std::endian::native == std::endian::little) {
-      std::memcpy(at, &word, room);
-    } else {
-      for (std::size_t j = 0; j < room; ++j) at[j] = static_cast<unsigned char>(word >> (8 * j));
-    }
-  }
+  City = s;
 }
 
 #if defined(LOCADEX_HAVE_SSSE3_UNPACK)
@@ -180,7 +119,7 @@ void UnpackCity(const TPackedCity& P, TCityName& City) {
     return;
   }
 #endif
-  UnpackCityPortable(P, City);
+  UnpackCityStepByStep(P, City);
 }
 
 }  // namespace locadex

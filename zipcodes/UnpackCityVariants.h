@@ -6,8 +6,8 @@
 
 namespace locadex {
 
-// Any processor: eight characters at a time in 64-bit words.
-void UnpackCityPortable(const TPackedCity& P, TCityName& City);
+// Any processor: character by character.
+void UnpackCityStepByStep(const TPackedCity& P, TCityName& City);
 
 #if defined(__x86_64__)
 #define LOCADEX_HAVE_SSSE3_UNPACK 1

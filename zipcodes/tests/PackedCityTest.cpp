@@ -58,7 +58,7 @@ std::string UnpackStepByStep(const TPackedCity& p) {
 // Every way UnpackCity can run on this processor.
 std::vector<std::pair<const char*, void (*)(const TPackedCity&, TCityName&)>> Unpackers() {
   std::vector<std::pair<const char*, void (*)(const TPackedCity&, TCityName&)>> all = {
-      {"UnpackCity", UnpackCity}, {"portable", UnpackCityPortable}};
+      {"UnpackCity", UnpackCity}, {"step by step", UnpackCityStepByStep}};
 #if defined(LOCADEX_HAVE_SSSE3_UNPACK)
   if (HaveSsse3()) all.push_back({"SSSE3", UnpackCitySsse3});
 #endif

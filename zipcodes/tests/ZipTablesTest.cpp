@@ -104,6 +104,16 @@ TEST(ZipIndex, EveryEntryNamesAnExistingRecordAndEveryRecordIsUsed) {
 }
 
 TEST(CityTables, StatesAboveTheirOwnSlotUseTheirContinuationSlot) {
+  // The ZIP codes that the lookup tests take through continuation slots.
+  struct Case {
+    std::int32_t zip;
+    int slot;
+  };
+  const Case cases[] = {{17057, 43}, {17272, 43}, {95066, 5}, {78146, 49}, {12792, 35}, {60099, 14}, {44697, 39}};
+  for (const Case& c : cases) EXPECT_EQ(ZipIndex[ZipBlock(c.zip)][ZipOffset(c.zip)] >> SlotShift, c.slot) << c.zip;
+  EXPECT_EQ(ZipIndex[1][7057] & RecordMask, 0);  // PA record 1024
+
+
   std::string over;
   for (int s = 0; s < StateSlotCount; ++s) {
     if (CityRecordCounts[s] > RecordsPerSlot) over += StateCodes[s].str() + " ";

@@ -1,0 +1,132 @@
+#include "platform/Application.h"
+
+#include <cstdio>
+
+#include <glib.h>
+#include <wx/app.h>
+#include <wx/init.h>
+
+#include "MessageQueue.h"
+#include "ToolkitStyle.h"
+#include "platform/ApplicationName.h"
+#include "platform/Dialog.h"
+#include "platform/MessageBox.h"
+#include "platform/WindowApi.h"
+
+namespace platform {
+
+namespace internal {
+void InstallToolkitMessageBox();
+}
+
+TApplication* Application = nullptr;
+
+namespace {
+
+class LayerApp : public wxApp {
+ public:
+  bool OnInit() override { return true; }
+};
+
+bool started = false;
+bool looping = false;
+
+}  // namespace
+
+bool StartToolkit(int& argc, char** argv) {
+  if (started) return true;
+  wxApp::SetInstance(new LayerApp);
+  if (!wxEntryStart(argc, argv)) return false;
+  if (!wxTheApp->CallOnInit()) return false;
+  wxTheApp->SetExitOnFrameDelete(false);
+  internal::InstallToolkitStyle();
+  started = true;
+  return true;
+}
+
+bool ToolkitStarted() { return started; }
+
+void StopToolkit() {
+  if (!started) return;
+  internal::DiscardPosted();
+  wxEntryCleanup();
+  started = false;
+}
+
+TApplication::TApplication(std::string_view name) : name_(name) {
+  Application = this;
+  SetApplicationName(name);
+}
+
+TApplication::~TApplication() {
+  mainWindow_.reset();
+  if (Application == this) Application = nullptr;
+}
+
+void TApplication::Start() {
+  if (!started) {
+    int argc = 1;
+    char program[] = "dialvex";
+    char* argv[] = {program, nullptr};
+    if (!StartToolkit(argc, argv)) {
+      Status = -1;
+      return;
+    }
+  }
+  internal::InstallToolkitMessageBox();
+  InitApplication();
+  InitInstance();
+}
+
+void TApplication::InitInstance() {
+  InitMainWindow();
+  if (!mainWindow_) return;
+  if (!MakeWindow(mainWindow_.get())) {
+    Status = -4;  // the main window was not made
+    return;
+  }
+  ShowWindow(mainWindow_->HWindow(), SW_SHOWNORMAL);
+}
+
+bool TApplication::MakeWindow(TWindowsObject* window) { return window && window->Create(); }
+
+int TApplication::ExecDialog(std::unique_ptr<TDialog> dialog) {
+  if (!dialog) return IDCANCEL;
+  const int result = dialog->Execute();
+  dialog.reset();
+  return result;
+}
+
+void TApplication::SetMainWindow(std::unique_ptr<TWindowsObject> window) { mainWindow_ = std::move(window); }
+
+void TApplication::ReleaseMainWindow() {
+  if (!mainWindow_) return;
+  // The window goes now; the object after the handler that closed it has
+  // returned, since that handler may still be running on it.
+  mainWindow_->Destroy();
+  TWindowsObject* gone = mainWindow_.release();
+  g_idle_add_full(
+      G_PRIORITY_DEFAULT,
+      [](gpointer p) -> gboolean {
+        delete static_cast<TWindowsObject*>(p);
+        if (looping && wxTheApp) wxTheApp->ExitMainLoop();
+        return G_SOURCE_REMOVE;
+      },
+      gone, nullptr);
+}
+
+int TApplication::Run() {
+  if (Status != 0) {
+    char text[64];
+    std::snprintf(text, sizeof text, "Error code = %d. Continue?", Status);
+    if (MessageBox(nullptr, text, "Application Error", MB_YESNO | MB_ICONSTOP) == IDNO) return Status;
+    return 0;
+  }
+  if (!mainWindow_ || !wxTheApp) return 0;
+  looping = true;
+  wxTheApp->MainLoop();
+  looping = false;
+  return 0;
+}
+
+}  // namespace platform

@@ -1,0 +1,182 @@
+// The combo box's messages, on the toolkit's drop-down (edit field and
+// list) or drop-down list (list only).
+#include <cstring>
+
+#include <wx/choice.h>
+#include <wx/combobox.h>
+
+#include "ControlText.h"
+#include "WindowRecord.h"
+#include "platform/ControlMessages.h"
+#include "platform/Styles.h"
+
+namespace platform::internal {
+namespace {
+
+std::string TextParam(LPARAM p) { return p ? std::string(reinterpret_cast<const char*>(p)) : std::string(); }
+
+char Upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c; }
+
+bool Prefix(const std::string& text, const std::string& prefix, bool whole) {
+  if (whole && text.size() != prefix.size()) return false;
+  if (prefix.size() > text.size()) return false;
+  for (std::size_t i = 0; i < prefix.size(); ++i)
+    if (Upper(text[i]) != Upper(prefix[i])) return false;
+  return true;
+}
+
+int Find(wxItemContainer* items, int start, const std::string& text, bool whole) {
+  const int n = static_cast<int>(items->GetCount());
+  if (n == 0) return static_cast<int>(CB_ERR);
+  if (start < -1 || start >= n) start = -1;
+  for (int k = 1; k <= n; ++k) {
+    int i = (start + k) % n;
+    if (Prefix(FromToolkit(items->GetString(i)), text, whole)) return i;
+  }
+  return static_cast<int>(CB_ERR);
+}
+
+int SortedPosition(wxItemContainer* items, const std::string& text) {
+  std::string key;
+  for (char c : text) key += Upper(c);
+  const int n = static_cast<int>(items->GetCount());
+  for (int i = 0; i < n; ++i) {
+    std::string other;
+    for (char c : FromToolkit(items->GetString(i))) other += Upper(c);
+    if (key < other) return i;
+  }
+  return n;
+}
+
+}  // namespace
+
+bool ComboBoxProcedure(WindowRecord& r, TMessage& m) {
+  auto* combo = dynamic_cast<wxComboBox*>(r.window);
+  auto* choice = dynamic_cast<wxChoice*>(r.window);
+  wxItemContainer* items = combo ? static_cast<wxItemContainer*>(combo) : static_cast<wxItemContainer*>(choice);
+  if (!items) return false;
+  const int index = static_cast<std::int16_t>(m.WParam & 0xFFFF);
+  const int count = static_cast<int>(items->GetCount());
+  auto select = [&](int i) {
+    r.changingText = true;
+    if (combo) {
+      combo->SetSelection(i);
+      if (i < 0) combo->ChangeValue(wxString());
+    } else {
+      choice->SetSelection(i);
+    }
+    r.changingText = false;
+  };
+  switch (m.Message) {
+    case CB_ADDSTRING: {
+      const std::string text = TextParam(m.LParam);
+      const int at = (r.style & CBS_SORT) ? SortedPosition(items, text) : count;
+      m.Result = static_cast<int>(items->Insert(ToToolkit(text), static_cast<unsigned>(at)));
+      return true;
+    }
+    case CB_INSERTSTRING: {
+      const int at = (index < 0 || index > count) ? count : index;
+      m.Result = static_cast<int>(items->Insert(ToToolkit(TextParam(m.LParam)), static_cast<unsigned>(at)));
+      return true;
+    }
+    case CB_DELETESTRING:
+      if (index < 0 || index >= count) {
+        m.Result = CB_ERR;
+        return true;
+      }
+      items->Delete(static_cast<unsigned>(index));
+      m.Result = count - 1;
+      return true;
+    case CB_RESETCONTENT:
+      r.changingText = true;
+      items->Clear();
+      if (combo) combo->ChangeValue(wxString());
+      r.changingText = false;
+      return true;
+    case CB_GETCOUNT: m.Result = count; return true;
+    case CB_GETCURSEL: {
+      const int sel = combo ? combo->GetSelection() : choice->GetSelection();
+      m.Result = sel < 0 ? CB_ERR : sel;
+      return true;
+    }
+    case CB_SETCURSEL:
+      if (index < 0 || index >= count) {
+        select(-1);
+        m.Result = CB_ERR;
+        return true;
+      }
+      select(index);
+      m.Result = index;
+      return true;
+    case CB_GETLBTEXT: {
+      if (index < 0 || index >= count || !m.LParam) {
+        m.Result = CB_ERR;
+        return true;
+      }
+      const std::string text = FromToolkit(items->GetString(static_cast<unsigned>(index)));
+      std::memcpy(reinterpret_cast<char*>(m.LParam), text.c_str(), text.size() + 1);
+      m.Result = static_cast<LRESULT>(text.size());
+      return true;
+    }
+    case CB_GETLBTEXTLEN:
+      m.Result = (index < 0 || index >= count)
+                     ? CB_ERR
+                     : static_cast<LRESULT>(FromToolkit(items->GetString(static_cast<unsigned>(index))).size());
+      return true;
+    case CB_FINDSTRING: m.Result = Find(items, index, TextParam(m.LParam), false); return true;
+    case CB_FINDSTRINGEXACT: m.Result = Find(items, index, TextParam(m.LParam), true); return true;
+    case CB_SELECTSTRING: {
+      const int found = Find(items, index, TextParam(m.LParam), false);
+      if (found >= 0) select(found);
+      m.Result = found;
+      return true;
+    }
+    case CB_LIMITTEXT:
+      r.textLimit = static_cast<int>(m.WParam);
+      if (combo) combo->SetMaxLength(static_cast<unsigned long>(r.textLimit));
+      m.Result = 1;
+      return true;
+    case CB_SETITEMDATA:
+      if (index < 0 || index >= count) {
+        m.Result = CB_ERR;
+        return true;
+      }
+      items->SetClientData(static_cast<unsigned>(index), reinterpret_cast<void*>(m.LParam));
+      return true;
+    case CB_GETITEMDATA:
+      m.Result = (index < 0 || index >= count)
+                     ? CB_ERR
+                     : reinterpret_cast<LRESULT>(items->GetClientData(static_cast<unsigned>(index)));
+      return true;
+    case CB_SHOWDROPDOWN:
+      if (combo) {
+        if (m.WParam) combo->Popup();
+        else combo->Dismiss();
+      }
+      m.Result = 1;
+      return true;
+    case CB_GETEDITSEL: {
+      long from = 0, to = 0;
+      if (combo) combo->GetSelection(&from, &to);
+      m.Result = MakeLong(static_cast<std::uint16_t>(from), static_cast<std::uint16_t>(to));
+      return true;
+    }
+    case CB_SETEDITSEL: {
+      if (!combo) {
+        m.Result = CB_ERR;
+        return true;
+      }
+      const long from = static_cast<std::int16_t>(LoWord(m.LParam));
+      const long to = static_cast<std::int16_t>(HiWord(m.LParam));
+      const long last = static_cast<long>(combo->GetValue().length());
+      if (from < 0) combo->SetInsertionPointEnd();
+      else combo->SetSelection(std::min(from, last), to < 0 ? last : std::min(to, last));
+      m.Result = 1;
+      return true;
+    }
+    default:
+      return false;
+  }
+}
+
+}  // namespace platform::internal

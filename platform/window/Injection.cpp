@@ -1,0 +1,238 @@
+#include "platform/internal/Injection.h"
+
+#include <cairo.h>
+#include <gtk/gtk.h>
+#include <wx/app.h>
+#include <wx/checkbox.h>
+#include <wx/choice.h>
+#include <wx/combobox.h>
+#include <wx/radiobut.h>
+#include <wx/toplevel.h>
+
+#include "ControlText.h"
+#include "ListBoxWidget.h"
+#include "MessageQueue.h"
+#include "ToolkitControls.h"
+#include "WindowRecord.h"
+#include "platform/ControlMessages.h"
+#include "platform/Styles.h"
+#include "platform/VirtualKeys.h"
+#include "platform/WindowApi.h"
+
+namespace platform::internal {
+
+void ScrollBarMoved(WindowRecord& record, int code, int thumb);
+void MenuF1(WindowRecord& frame, int command);
+void MenuChosen(WindowRecord& frame, int command);
+
+namespace {
+
+LPARAM KeyData(unsigned modifiers, bool up) {
+  LPARAM data = 1;
+  if (modifiers & kAlt) data |= KF_ALTDOWN_BIT;
+  if (up) data |= KF_UP_BIT | (LPARAM(1) << 30);
+  return data;
+}
+
+void HoldModifiers(unsigned modifiers, bool down) {
+  if (modifiers & kShift) SetSimulatedKey(VK_SHIFT, down);
+  if (modifiers & kControl) SetSimulatedKey(VK_CONTROL, down);
+  if (modifiers & kAlt) SetSimulatedKey(VK_MENU, down);
+}
+
+// The character a key makes, 0 for none.
+int CharOf(int vk, unsigned modifiers) {
+  if (modifiers & kAlt) return 0;
+  if (vk >= 'A' && vk <= 'Z') {
+    if (modifiers & kControl) return vk - 'A' + 1;
+    return (modifiers & kShift) ? vk : vk - 'A' + 'a';
+  }
+  if (modifiers & kControl) return 0;
+  if (vk >= '0' && vk <= '9') return vk;
+  switch (vk) {
+    case VK_SPACE: return ' ';
+    case VK_RETURN: return '\r';
+    case VK_BACK: return '\b';
+    case VK_ESCAPE: return 0x1B;
+    case VK_TAB: return '\t';
+    default: return 0;
+  }
+}
+
+bool DeliverSynthetic(HWND window, unsigned message, WPARAM wParam, LPARAM lParam) {
+  NativeScope scope(window, message);
+  scope.synthetic = true;
+  Deliver(window, message, wParam, lParam);
+  return scope.passToToolkit;
+}
+
+void Focus(HWND window) {
+  if (GetFocus() != window) {
+    SetFocus(window);
+    Pump();
+  }
+}
+
+}  // namespace
+
+void InjectKeyDown(HWND window, int vk, unsigned modifiers) {
+  HoldModifiers(modifiers, true);
+  if (vk == VK_SHIFT || vk == VK_CONTROL || vk == VK_MENU) SetSimulatedKey(vk, true);
+  const unsigned message = (modifiers & kAlt) ? WM_SYSKEYDOWN : WM_KEYDOWN;
+  const bool defaulted = DeliverSynthetic(window, message, static_cast<WPARAM>(vk), KeyData(modifiers, false));
+  const int ch = CharOf(vk, modifiers);
+  if (defaulted && ch && IsWindow(window)) DeliverSynthetic(window, WM_CHAR, static_cast<WPARAM>(ch), 1);
+}
+
+void InjectKeyUp(HWND window, int vk, unsigned modifiers) {
+  if (IsWindow(window)) {
+    const unsigned message = (modifiers & kAlt) ? WM_SYSKEYUP : WM_KEYUP;
+    DeliverSynthetic(window, message, static_cast<WPARAM>(vk), KeyData(modifiers, true));
+  }
+  if (vk == VK_SHIFT || vk == VK_CONTROL || vk == VK_MENU) SetSimulatedKey(vk, false);
+  HoldModifiers(modifiers, false);
+}
+
+void InjectKey(HWND window, int vk, unsigned modifiers) {
+  Focus(window);
+  InjectKeyDown(window, vk, modifiers);
+  InjectKeyUp(window, vk, modifiers);
+}
+
+void InjectText(HWND window, std::string_view text) {
+  Focus(window);
+  for (char c : text) {
+    int vk = 0;
+    unsigned modifiers = 0;
+    if (c >= 'a' && c <= 'z') vk = c - 'a' + 'A';
+    else if (c >= 'A' && c <= 'Z') { vk = c; modifiers = kShift; }
+    else if (c >= '0' && c <= '9') vk = c;
+    else if (c == ' ') vk = VK_SPACE;
+    if (vk) {
+      InjectKeyDown(window, vk, modifiers);
+      InjectKeyUp(window, vk, modifiers);
+    } else if (IsWindow(window)) {
+      DeliverSynthetic(window, WM_CHAR, static_cast<unsigned char>(c), 1);
+    }
+  }
+}
+
+void InjectClick(HWND control) {
+  WindowRecord* r = FindRecord(control);
+  if (!r || !r->window->IsEnabled()) return;
+  Focus(control);
+  r = FindRecord(control);
+  if (!r) return;
+  const std::uint32_t type = r->style & BS_TYPEMASK;
+  switch (r->kind) {
+    case WindowKind::CheckBox:
+      if (!(r->className == "button" && (type == BS_CHECKBOX || type == BS_3STATE))) {
+        auto* box = static_cast<wxCheckBox*>(r->window);
+        if (box->Is3State()) {
+          wxCheckBoxState s = box->Get3StateValue();
+          box->Set3StateValue(s == wxCHK_UNCHECKED ? wxCHK_CHECKED
+                              : s == wxCHK_CHECKED ? wxCHK_UNDETERMINED : wxCHK_UNCHECKED);
+        } else {
+          box->SetValue(!box->GetValue());
+        }
+      }
+      Notify(*r, BN_CLICKED);
+      break;
+    case WindowKind::RadioButton:
+      static_cast<wxRadioButton*>(r->window)->SetValue(true);
+      Notify(*r, BN_CLICKED);
+      break;
+    case WindowKind::Button:
+      Notify(*r, BN_CLICKED);
+      break;
+    default:
+      break;
+  }
+}
+
+void InjectListClick(HWND list, int index, bool doubleClick) {
+  Focus(list);
+  WindowRecord* r = FindRecord(list);
+  if (!r) return;
+  if (!DeliverSynthetic(list, doubleClick ? WM_LBUTTONDBLCLK : WM_LBUTTONDOWN, 0, 0)) return;
+  if ((r = FindRecord(list)))
+    if (ListBoxWidget* widget = ListBoxOf(*r)) widget->UserClick(index, doubleClick);
+}
+
+void InjectComboSelect(HWND combo, int index) {
+  Focus(combo);
+  WindowRecord* r = FindRecord(combo);
+  if (!r) return;
+  r->changingText = true;
+  if (auto* c = dynamic_cast<wxComboBox*>(r->window)) c->SetSelection(index);
+  else if (auto* ch = dynamic_cast<wxChoice*>(r->window)) ch->SetSelection(index);
+  r->changingText = false;
+  Notify(*r, CBN_SELCHANGE);
+  if ((r = FindRecord(combo))) Notify(*r, CBN_SELENDOK);
+}
+
+void InjectScroll(HWND bar, int code, int position) {
+  WindowRecord* r = FindRecord(bar);
+  if (r && r->kind == WindowKind::ScrollBar) ScrollBarMoved(*r, code, position);
+}
+
+void InjectMenuF1(HWND frame, int command) {
+  if (WindowRecord* r = FindRecord(frame)) MenuF1(*r, command);
+}
+
+void InjectMenuCommand(HWND frame, int command) {
+  if (WindowRecord* r = FindRecord(frame)) MenuChosen(*r, command);
+}
+
+void InjectClose(HWND window) {
+  WindowRecord* r = FindRecord(window);
+  if (!r) return;
+  wxCloseEvent event(wxEVT_CLOSE_WINDOW, r->window->GetId());
+  event.SetEventObject(r->window);
+  event.SetCanVeto(true);
+  r->window->GetEventHandler()->ProcessEvent(event);
+}
+
+void Pump() {
+  for (int round = 0; round < 100; ++round) {
+    bool any = DeliverPosted();
+    if (wxTheApp) {
+      wxTheApp->ProcessPendingEvents();
+      if (wxTheApp->HasPendingEvents()) any = true;
+    }
+    while (gtk_events_pending()) {
+      gtk_main_iteration_do(FALSE);
+      any = true;
+    }
+    if (wxTheApp) wxTheApp->ProcessIdle();
+    if (!any && !HasPosted()) break;
+  }
+}
+
+bool RenderToPng(HWND window, const std::string& path) {
+  WindowRecord* r = FindRecord(window);
+  if (!r) return false;
+  wxWindow* w = r->window;
+  if (!w->IsShown()) w->Show();
+  w->Update();
+  Pump();
+  GtkWidget* widget = static_cast<GtkWidget*>(w->GetHandle());
+  if (!widget || !gtk_widget_get_realized(widget)) return false;
+  const int width = gtk_widget_get_allocated_width(widget);
+  const int height = gtk_widget_get_allocated_height(widget);
+  if (width <= 0 || height <= 0) return false;
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+  cairo_t* cr = cairo_create(surface);
+  cairo_set_source_rgb(cr, 1, 1, 1);
+  cairo_paint(cr);
+  gtk_widget_draw(widget, cr);
+  cairo_destroy(cr);
+  const bool ok = cairo_surface_write_to_png(surface, path.c_str()) == CAIRO_STATUS_SUCCESS;
+  cairo_surface_destroy(surface);
+  return ok;
+}
+
+void SetKeyState(int vk, bool down) { SetSimulatedKey(vk, down); }
+void ReleaseKeys() { ClearSimulatedKeys(); }
+
+}  // namespace platform::internal

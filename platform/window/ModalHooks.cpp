@@ -1,0 +1,25 @@
+#include "platform/internal/ModalHooks.h"
+
+namespace platform::internal {
+namespace {
+ModalDialogHook& DialogHook() {
+  static ModalDialogHook hook;
+  return hook;
+}
+NativeDialogHook& NativeHook() {
+  static NativeDialogHook hook;
+  return hook;
+}
+}  // namespace
+
+void SetModalDialogHook(ModalDialogHook hook) { DialogHook() = std::move(hook); }
+const ModalDialogHook& GetModalDialogHook() { return DialogHook(); }
+
+void SetNativeDialogHook(NativeDialogHook hook) { NativeHook() = std::move(hook); }
+
+int RunNativeModal(NativeDialogRequest& request, const std::function<int(NativeDialogRequest&)>& showReal) {
+  if (NativeHook()) return NativeHook()(request);
+  return showReal ? showReal(request) : 0;
+}
+
+}  // namespace platform::internal

@@ -1,0 +1,223 @@
+// Toolkit events become the old platform's messages here: keys, clicks,
+// focus changes, button presses, selections and scrolling.
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/choice.h>
+#include <wx/combobox.h>
+#include <wx/radiobut.h>
+#include <wx/scrolbar.h>
+#include <wx/textctrl.h>
+#include <wx/toplevel.h>
+
+#include "ControlText.h"
+#include "KeyCodes.h"
+#include "ListBoxWidget.h"
+#include "WindowRecord.h"
+#include "platform/ControlMessages.h"
+#include "platform/Styles.h"
+#include "platform/VirtualKeys.h"
+
+namespace platform::internal {
+
+void EditTextChanged(WindowRecord& record);
+void ScrollBarMoved(WindowRecord& record, int code, int thumb);
+
+namespace {
+
+// The handle of the registered window at or above w.
+HWND HandleAtOrAbove(wxWindow* w) {
+  for (; w; w = w->GetParent())
+    if (WindowRecord* r = RecordOf(w)) return r->handle;
+  return nullptr;
+}
+
+LPARAM KeyData(const wxKeyEvent& event, bool up) {
+  LPARAM data = 1;  // repeat count
+  if (event.AltDown()) data |= KF_ALTDOWN_BIT;
+  if (up) data |= KF_UP_BIT | (LPARAM(1) << 30);
+  return data;
+}
+
+void OnKey(HWND handle, wxKeyEvent& event, bool up) {
+  const int vk = VirtualKeyOf(event.GetKeyCode());
+  if (vk == 0 || !FindRecord(handle)) {
+    event.Skip();
+    return;
+  }
+  const bool alt = event.AltDown() || vk == VK_MENU;
+  const unsigned message = up ? (alt ? WM_SYSKEYUP : WM_KEYUP) : (alt ? WM_SYSKEYDOWN : WM_KEYDOWN);
+  NativeScope scope(handle, message);
+  Deliver(handle, message, static_cast<WPARAM>(vk), KeyData(event, up));
+  if (scope.passToToolkit) event.Skip();
+}
+
+void OnChar(HWND handle, wxKeyEvent& event) {
+  int code = event.GetUnicodeKey();
+  if (code == WXK_NONE) code = event.GetKeyCode();
+  if (code <= 0) {
+    event.Skip();
+    return;
+  }
+  std::string one;
+  if (code < 0x80) {
+    one = std::string(1, static_cast<char>(code));
+  } else {
+    one = FromToolkit(wxString(wxUniChar(code)));
+    if (one.size() != 1 || one == "?") {
+      event.Skip();
+      return;
+    }
+  }
+  if (!FindRecord(handle)) {
+    event.Skip();
+    return;
+  }
+  NativeScope scope(handle, WM_CHAR);
+  Deliver(handle, WM_CHAR, static_cast<unsigned char>(one[0]), 1);
+  if (scope.passToToolkit) event.Skip();
+}
+
+void OnFocus(HWND handle, wxFocusEvent& event, bool gained) {
+  event.Skip();
+  WindowRecord* record = FindRecord(handle);
+  if (!record) return;
+  HWND other = HandleAtOrAbove(event.GetWindow());
+  Deliver(handle, gained ? WM_SETFOCUS : WM_KILLFOCUS, reinterpret_cast<WPARAM>(other), 0);
+  record = FindRecord(handle);
+  if (!record) return;
+  switch (record->kind) {
+    case WindowKind::Edit: Notify(*record, gained ? EN_SETFOCUS : EN_KILLFOCUS); break;
+    case WindowKind::ComboBox: Notify(*record, gained ? CBN_SETFOCUS : CBN_KILLFOCUS); break;
+    case WindowKind::ListBox:
+      if (record->style & LBS_NOTIFY) Notify(*record, gained ? LBN_SETFOCUS : LBN_KILLFOCUS);
+      break;
+    default: break;
+  }
+}
+
+void OnLeftDown(HWND handle, wxMouseEvent& event) {
+  if (!FindRecord(handle)) {
+    event.Skip();
+    return;
+  }
+  NativeScope scope(handle, WM_LBUTTONDOWN);
+  Deliver(handle, WM_LBUTTONDOWN, 0,
+          MakeLong(static_cast<std::uint16_t>(event.GetX()), static_cast<std::uint16_t>(event.GetY())));
+  if (scope.passToToolkit) event.Skip();
+}
+
+int ScrollCode(wxEventType t) {
+  if (t == wxEVT_SCROLL_LINEUP) return SB_LINEUP;
+  if (t == wxEVT_SCROLL_LINEDOWN) return SB_LINEDOWN;
+  if (t == wxEVT_SCROLL_PAGEUP) return SB_PAGEUP;
+  if (t == wxEVT_SCROLL_PAGEDOWN) return SB_PAGEDOWN;
+  if (t == wxEVT_SCROLL_THUMBTRACK) return SB_THUMBTRACK;
+  if (t == wxEVT_SCROLL_THUMBRELEASE) return SB_THUMBPOSITION;
+  if (t == wxEVT_SCROLL_TOP) return SB_TOP;
+  if (t == wxEVT_SCROLL_BOTTOM) return SB_BOTTOM;
+  if (t == wxEVT_SCROLL_CHANGED) return SB_ENDSCROLL;
+  return -1;
+}
+
+}  // namespace
+
+void BindNativeEvents(WindowRecord& record) {
+  wxWindow* w = record.window;
+  const HWND h = record.handle;
+  const WindowKind kind = record.kind;
+  if (kind == WindowKind::Frame || kind == WindowKind::Dialog) {
+    w->Bind(wxEVT_CLOSE_WINDOW, [h](wxCloseEvent& event) {
+      if (!event.CanVeto() || !FindRecord(h)) {
+        event.Skip();
+        return;
+      }
+      event.Veto();
+      Deliver(h, WM_CLOSE, 0, 0);
+    });
+    return;
+  }
+  if (kind == WindowKind::Static || kind == WindowKind::GroupBox) return;
+
+  w->Bind(wxEVT_KEY_DOWN, [h](wxKeyEvent& e) { OnKey(h, e, false); });
+  w->Bind(wxEVT_KEY_UP, [h](wxKeyEvent& e) { OnKey(h, e, true); });
+  w->Bind(wxEVT_CHAR, [h](wxKeyEvent& e) { OnChar(h, e); });
+  w->Bind(wxEVT_SET_FOCUS, [h](wxFocusEvent& e) { OnFocus(h, e, true); });
+  w->Bind(wxEVT_KILL_FOCUS, [h](wxFocusEvent& e) { OnFocus(h, e, false); });
+  if (kind != WindowKind::ListBox) w->Bind(wxEVT_LEFT_DOWN, [h](wxMouseEvent& e) { OnLeftDown(h, e); });
+
+  switch (kind) {
+    case WindowKind::Button:
+      w->Bind(wxEVT_BUTTON, [h](wxCommandEvent&) {
+        if (WindowRecord* r = FindRecord(h)) Notify(*r, BN_CLICKED);
+      });
+      break;
+    case WindowKind::CheckBox:
+      w->Bind(wxEVT_CHECKBOX, [h](wxCommandEvent&) {
+        WindowRecord* r = FindRecord(h);
+        if (!r) return;
+        const std::uint32_t type = r->style & BS_TYPEMASK;
+        if (r->className == "button" && (type == BS_CHECKBOX || type == BS_3STATE)) {
+          // These do not check themselves: the program does, on BN_CLICKED.
+          auto* box = static_cast<wxCheckBox*>(r->window);
+          if (box->Is3State()) {
+            wxCheckBoxState s = box->Get3StateValue();
+            box->Set3StateValue(s == wxCHK_UNCHECKED ? wxCHK_UNDETERMINED
+                                : s == wxCHK_CHECKED ? wxCHK_UNCHECKED : wxCHK_CHECKED);
+          } else {
+            box->SetValue(!box->GetValue());
+          }
+        }
+        Notify(*r, BN_CLICKED);
+      });
+      break;
+    case WindowKind::RadioButton:
+      w->Bind(wxEVT_RADIOBUTTON, [h](wxCommandEvent&) {
+        if (WindowRecord* r = FindRecord(h)) Notify(*r, BN_CLICKED);
+      });
+      break;
+    case WindowKind::Edit:
+      w->Bind(wxEVT_TEXT, [h](wxCommandEvent&) {
+        if (WindowRecord* r = FindRecord(h)) EditTextChanged(*r);
+      });
+      break;
+    case WindowKind::ComboBox: {
+      auto selected = [h](wxCommandEvent&) {
+        if (WindowRecord* r = FindRecord(h)) {
+          Notify(*r, CBN_SELCHANGE);
+          if ((r = FindRecord(h))) Notify(*r, CBN_SELENDOK);
+        }
+      };
+      if (dynamic_cast<wxComboBox*>(w)) {
+        w->Bind(wxEVT_COMBOBOX, selected);
+        w->Bind(wxEVT_TEXT, [h](wxCommandEvent&) {
+          WindowRecord* r = FindRecord(h);
+          if (r && !r->changingText) Notify(*r, CBN_EDITCHANGE);
+        });
+        w->Bind(wxEVT_COMBOBOX_DROPDOWN, [h](wxCommandEvent&) {
+          if (WindowRecord* r = FindRecord(h)) Notify(*r, CBN_DROPDOWN);
+        });
+        w->Bind(wxEVT_COMBOBOX_CLOSEUP, [h](wxCommandEvent&) {
+          if (WindowRecord* r = FindRecord(h)) Notify(*r, CBN_CLOSEUP);
+        });
+      } else {
+        w->Bind(wxEVT_CHOICE, selected);
+      }
+      break;
+    }
+    case WindowKind::ScrollBar:
+      for (auto type : {wxEVT_SCROLL_TOP, wxEVT_SCROLL_BOTTOM, wxEVT_SCROLL_LINEUP, wxEVT_SCROLL_LINEDOWN,
+                        wxEVT_SCROLL_PAGEUP, wxEVT_SCROLL_PAGEDOWN, wxEVT_SCROLL_THUMBTRACK,
+                        wxEVT_SCROLL_THUMBRELEASE, wxEVT_SCROLL_CHANGED}) {
+        w->Bind(type, [h](wxScrollEvent& e) {
+          WindowRecord* r = FindRecord(h);
+          const int code = ScrollCode(e.GetEventType());
+          if (r && code >= 0) ScrollBarMoved(*r, code, r->scrollMin + e.GetPosition());
+        });
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace platform::internal

@@ -1,0 +1,26 @@
+// Private: the toolkit controls the layer makes from dialog templates.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <wx/window.h>
+
+#include "WindowRecord.h"
+#include "platform/Resources.h"
+
+namespace platform::internal {
+
+// The toolkit's control for one template line, placed on parent at the
+// given pixel rectangle and registered; nullptr for an unknown class.
+WindowRecord* MakeControl(wxWindow* parent, HWND owner, const TControlTemplate& control, const wxRect& rect);
+
+// The owner-drawn list box: the toolkit's list cannot show several columns
+// or no selection, and tells apart neither user nor program selections.
+class ListBoxWidget;
+ListBoxWidget* ListBoxOf(WindowRecord& record);
+
+// The face the toolkit has for a face name of the old platform.
+wxString MapFaceName(const std::string& face);
+
+}  // namespace platform::internal

@@ -1,0 +1,65 @@
+// The real message box and beep, installed when the application starts
+// unless something (a test) has installed its own.
+#include <wx/msgdlg.h>
+#include <wx/utils.h>
+
+#include "WindowRecord.h"
+#include "platform/MessageBox.h"
+
+namespace platform::internal {
+namespace {
+
+wxWindow* OwnerWindow(HWND owner) {
+  WindowRecord* r = FindRecord(owner);
+  if (!r) return nullptr;
+  wxWindow* w = r->window;
+  return wxGetTopLevelParent(w);
+}
+
+int ToolkitMessageBox(HWND owner, std::string_view text, std::string_view caption, unsigned flags) {
+  long style = 0;
+  const unsigned type = flags & MB_TYPEMASK;
+  switch (type) {
+    case MB_OKCANCEL: style = wxOK | wxCANCEL; break;
+    case MB_YESNO: style = wxYES_NO; break;
+    case MB_YESNOCANCEL: style = wxYES_NO | wxCANCEL; break;
+    case MB_RETRYCANCEL: style = wxOK | wxCANCEL; break;
+    case MB_ABORTRETRYIGNORE: style = wxYES_NO | wxCANCEL; break;
+    default: style = wxOK; break;
+  }
+  switch (flags & MB_ICONMASK) {
+    case MB_ICONHAND: style |= wxICON_ERROR; break;
+    case MB_ICONQUESTION: style |= wxICON_QUESTION; break;
+    case MB_ICONEXCLAMATION: style |= wxICON_WARNING; break;
+    case MB_ICONASTERISK: style |= wxICON_INFORMATION; break;
+    default: break;
+  }
+  if (flags & MB_DEFBUTTON2) style |= (type == MB_YESNO || type == MB_YESNOCANCEL || type == MB_ABORTRETRYIGNORE)
+                                          ? wxNO_DEFAULT
+                                          : wxCANCEL_DEFAULT;
+  if ((flags & MB_DEFBUTTON3) && (style & wxCANCEL)) style |= wxCANCEL_DEFAULT;
+  wxMessageDialog box(OwnerWindow(owner), ToToolkit(text), ToToolkit(caption), style);
+  if (type == MB_RETRYCANCEL) box.SetOKCancelLabels("&Retry", "Cancel");
+  if (type == MB_ABORTRETRYIGNORE) box.SetYesNoCancelLabels("&Abort", "&Retry", "&Ignore");
+  const int answer = box.ShowModal();
+  switch (type) {
+    case MB_RETRYCANCEL: return answer == wxID_OK ? IDRETRY : IDCANCEL;
+    case MB_ABORTRETRYIGNORE: return answer == wxID_YES ? IDABORT : answer == wxID_NO ? IDRETRY : IDIGNORE;
+    default: break;
+  }
+  switch (answer) {
+    case wxID_YES: return IDYES;
+    case wxID_NO: return IDNO;
+    case wxID_CANCEL: return IDCANCEL;
+    default: return IDOK;
+  }
+}
+
+}  // namespace
+
+void InstallToolkitMessageBox() {
+  if (!MessageBoxProc) MessageBoxProc = ToolkitMessageBox;
+  if (!MessageBeepProc) MessageBeepProc = [](unsigned) { wxBell(); };
+}
+
+}  // namespace platform::internal

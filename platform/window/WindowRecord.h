@@ -1,0 +1,120 @@
+// Private to the window layer: what the layer keeps for each toolkit window
+// it made, keyed by handle. Handles are numbers that are never reused, so a
+// stale handle finds nothing instead of another window.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include <wx/window.h>
+
+#include "platform/Handles.h"
+#include "platform/Messages.h"
+#include "platform/Resources.h"
+
+class wxRadioButton;
+
+namespace platform {
+class TWindowsObject;
+class TValidator;
+}
+
+namespace platform::internal {
+
+enum class WindowKind {
+  Frame,     // a top-level window
+  Dialog,    // a dialog (modal or not)
+  Button,    // push button
+  CheckBox,
+  RadioButton,
+  GroupBox,
+  Static,
+  Edit,
+  ListBox,
+  ComboBox,
+  ScrollBar,
+};
+
+struct MenuState;
+
+struct WindowRecord {
+  HWND handle = nullptr;
+  wxWindow* window = nullptr;
+  wxWindow* client = nullptr;  // where children sit (top-level windows: a panel)
+  TWindowsObject* object = nullptr;
+  HWND parent = nullptr;
+  WindowKind kind = WindowKind::Static;
+  int id = -1;
+  std::uint32_t style = 0;
+  std::string className;
+
+  // Controls.
+  int textLimit = 0;           // edits and combo edit fields; 0: the default
+  std::string lastGoodText;    // multi-line edits: the text before a change that broke the limit
+  bool changingText = false;   // a change made by the layer itself
+  bool modified = false;
+  int scrollMin = 0, scrollMax = 100, scrollPos = 0;
+  wxRadioButton* noneRadio = nullptr;  // the hidden member of a radio group
+  bool defaultButton = false;
+
+  // Top-level windows.
+  std::vector<HWND> controls;  // in template order
+  double baseX = 0, baseY = 0;  // dialog base units
+  std::uint32_t classStyle = 0;
+  bool modal = false;
+  bool ended = false;
+  int result = 0;
+  MenuState* menu = nullptr;
+};
+
+WindowRecord* FindRecord(HWND window);
+WindowRecord* RecordOf(const wxWindow* window);
+// Registers a toolkit window the layer made; the record lives until the
+// window is destroyed or forgotten.
+WindowRecord& RegisterWindow(wxWindow* window, WindowKind kind);
+// A top-level window's client panel answers to the same record.
+void RegisterClient(WindowRecord& record, wxWindow* client);
+// Forgets a window and all windows below it (their objects lose their
+// handles). Safe to call twice.
+void ForgetWindow(wxWindow* window);
+
+// Default processing of a message by the window's kind.
+void DefaultProcedure(WindowRecord& record, TMessage& message);
+// Procedures of each kind; false when the message is not one of theirs.
+bool EditProcedure(WindowRecord& record, TMessage& message);
+bool ListBoxProcedure(WindowRecord& record, TMessage& message);
+bool ComboBoxProcedure(WindowRecord& record, TMessage& message);
+bool ButtonProcedure(WindowRecord& record, TMessage& message);
+bool ScrollBarProcedure(WindowRecord& record, TMessage& message);
+
+// Delivers a message to the window: its object's table, else the default.
+LRESULT Deliver(HWND window, unsigned message, WPARAM wParam, LPARAM lParam);
+// Tells the parent of a control about something (WM_COMMAND with the
+// control's id and the code).
+void Notify(WindowRecord& control, int code);
+
+// Native events. While one is being delivered, a control's default
+// processing of that same message lets the toolkit handle it.
+struct NativeScope {
+  HWND window;
+  unsigned message;
+  bool passToToolkit = false;
+  bool synthetic = false;  // made by the test harness, not the toolkit
+  NativeScope* outer;
+  NativeScope(HWND w, unsigned m);
+  ~NativeScope();
+};
+NativeScope* CurrentNative(HWND window, unsigned message);
+void BindNativeEvents(WindowRecord& record);
+
+// The dialog keyboard: Tab, Enter, Escape as a dialog takes them.
+// Returns true when the key was taken.
+bool DialogKey(WindowRecord& control, int virtualKey, bool shift, bool native);
+HWND TopLevelOf(HWND window);
+
+// Text conversion at the toolkit's edge.
+wxString ToToolkit(std::string_view cp1252);
+std::string FromToolkit(const wxString& text);
+
+}  // namespace platform::internal

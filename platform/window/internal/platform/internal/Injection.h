@@ -1,0 +1,46 @@
+// For the test harness only: user input delivered through the layer as the
+// toolkit would deliver it, and a window's pixels.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/Handles.h"
+
+namespace platform::internal {
+
+inline constexpr unsigned kShift = 1, kControl = 2, kAlt = 4;
+
+// Key down (WM_KEYDOWN, or WM_SYSKEYDOWN with Alt), then the character if
+// the key makes one and its key-down reached default processing, then key
+// up. The modifiers read as held (GetKeyState) meanwhile.
+void InjectKey(HWND window, int virtualKey, unsigned modifiers);
+// Just the key-down or key-up part.
+void InjectKeyDown(HWND window, int virtualKey, unsigned modifiers);
+void InjectKeyUp(HWND window, int virtualKey, unsigned modifiers);
+// One WM_CHAR per character, each after its key where it has one.
+void InjectText(HWND window, std::string_view cp1252);
+// A click as the user makes it: push buttons notify, check boxes and radio
+// buttons change as the toolkit changes them first.
+void InjectClick(HWND control);
+void InjectListClick(HWND list, int index, bool doubleClick);
+void InjectComboSelect(HWND combo, int index);
+// A scroll-bar action with the thumb at position (for the thumb codes).
+void InjectScroll(HWND bar, int code, int position);
+// F1 held while the menu item command is highlighted in an open menu.
+void InjectMenuF1(HWND frame, int command);
+// Choosing a menu item.
+void InjectMenuCommand(HWND frame, int command);
+// A close request from the window manager.
+void InjectClose(HWND window);
+
+// Delivers posted messages and pending toolkit events until none is left.
+void Pump();
+
+// Draws the window (as it is on screen) into a PNG file.
+bool RenderToPng(HWND window, const std::string& path);
+
+void SetKeyState(int virtualKey, bool down);
+void ReleaseKeys();
+
+}  // namespace platform::internal

@@ -1,0 +1,30 @@
+// For the rest of platform/ only (the drawing layer): the toolkit window
+// behind a handle, and the hooks the drawing layer fills in. Code above
+// platform/ never includes this.
+#pragma once
+
+#include <functional>
+
+#include "platform/Handles.h"
+#include "platform/Messages.h"
+
+class wxWindow;
+class wxFont;
+
+namespace platform::internal {
+
+// The toolkit window of a handle; nullptr when the handle names no live
+// window. For a top-level window this is its frame or dialog.
+wxWindow* ToolkitWindowOf(HWND window);
+// The window controls are placed on (a top-level window's client panel);
+// the same as ToolkitWindowOf for controls.
+wxWindow* ToolkitClientOf(HWND window);
+// The handle of a toolkit window the layer made, nullptr for others.
+HWND HandleOfToolkitWindow(const wxWindow* window);
+
+// WM_SETFONT carries a font handle of the drawing layer; it tells the
+// window layer which toolkit font that is (nullptr: none).
+using FontResolver = std::function<const wxFont*(WPARAM fontHandle)>;
+void SetFontResolver(FontResolver resolver);
+
+}  // namespace platform::internal

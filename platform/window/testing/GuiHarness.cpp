@@ -1,0 +1,127 @@
+#include "platform/GuiHarness.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+#include "platform/MessageBox.h"
+#include "platform/WindowApi.h"
+#include "platform/internal/Injection.h"
+
+namespace platform::testing {
+
+void PumpMessages() { internal::Pump(); }
+void PressKey(HWND w, int vk, unsigned m) { internal::InjectKey(w, vk, m); }
+void KeyDown(HWND w, int vk, unsigned m) { internal::InjectKeyDown(w, vk, m); }
+void KeyUp(HWND w, int vk, unsigned m) { internal::InjectKeyUp(w, vk, m); }
+void TypeText(HWND w, std::string_view text) { internal::InjectText(w, text); }
+void Click(HWND control) { internal::InjectClick(control); }
+void ClickListItem(HWND list, int index, bool doubleClick) { internal::InjectListClick(list, index, doubleClick); }
+void SelectComboItem(HWND combo, int index) { internal::InjectComboSelect(combo, index); }
+void Scroll(HWND bar, int code, int position) { internal::InjectScroll(bar, code, position); }
+void MenuF1(HWND frame, int command) { internal::InjectMenuF1(frame, command); }
+void ChooseMenuItem(HWND frame, int command) { internal::InjectMenuCommand(frame, command); }
+void RequestClose(HWND window) { internal::InjectClose(window); }
+void SetKeyDown(int vk, bool down) { internal::SetKeyState(vk, down); }
+bool RenderToPng(HWND window, const std::string& path) { return internal::RenderToPng(window, path); }
+
+std::string OutputDir() {
+  const char* configured = std::getenv("DIALVEX_CONFIG_DIR");
+  std::filesystem::path dir = configured ? configured : std::filesystem::temp_directory_path().string();
+  dir /= "png";
+  std::filesystem::create_directories(dir);
+  return dir.string();
+}
+
+enum Kind { kDialog, kBox, kNative };
+
+struct ModalScript::Expectation {
+  int kind;
+  std::string match;
+  std::function<void(HWND)> dialog;
+  int answer = 0;
+  std::function<int(internal::NativeDialogRequest&)> native;
+};
+
+namespace {
+const char* KindName(int kind) { return kind == kDialog ? "dialog" : kind == kBox ? "message box" : "native dialog"; }
+}  // namespace
+
+ModalScript::ModalScript() : expectations_(new std::vector<Expectation>) {
+  internal::SetModalDialogHook([this](HWND dialog) {
+    const std::string caption = GetWindowText(dialog);
+    Expectation* e = Take(kDialog, caption);
+    if (!e) return;  // the layer cancels it
+    if (!e->match.empty() && e->match != caption) {
+      ADD_FAILURE() << "dialog \"" << caption << "\" opened where \"" << e->match << "\" was expected";
+      return;
+    }
+    e->dialog(dialog);
+  });
+  MessageBoxProc = [this](HWND owner, std::string_view text, std::string_view caption, unsigned flags) {
+    boxes_.push_back({owner, std::string(text), std::string(caption), flags});
+    Expectation* e = Take(kBox, std::string(text));
+    if (!e) return IDCANCEL;
+    if (std::string(text).find(e->match) == std::string::npos) {
+      ADD_FAILURE() << "message box \"" << text << "\" where one containing \"" << e->match << "\" was expected";
+    }
+    return e->answer;
+  };
+  MessageBeepProc = [this](unsigned type) { beeps_.push_back(type); };
+  internal::SetNativeDialogHook([this](internal::NativeDialogRequest& request) {
+    Expectation* e = Take(kNative, request.Kind);
+    if (!e) return IDCANCEL;
+    if (e->match != request.Kind) {
+      ADD_FAILURE() << "native " << request.Kind << " dialog where " << e->match << " was expected";
+      return IDCANCEL;
+    }
+    return e->native(request);
+  });
+}
+
+ModalScript::~ModalScript() {
+  internal::SetModalDialogHook(nullptr);
+  internal::SetNativeDialogHook(nullptr);
+  MessageBoxProc = nullptr;
+  MessageBeepProc = nullptr;
+  for (std::size_t i = next_; i < expectations_->size(); ++i) {
+    const Expectation& e = (*expectations_)[i];
+    ADD_FAILURE() << "expected " << KindName(e.kind) << " \"" << e.match << "\" never opened";
+  }
+  delete expectations_;
+}
+
+ModalScript::Expectation* ModalScript::Take(int kind, const std::string& what) {
+  if (next_ >= expectations_->size()) {
+    ADD_FAILURE() << "unexpected " << KindName(kind) << " \"" << what << "\"";
+    return nullptr;
+  }
+  Expectation* e = &(*expectations_)[next_];
+  if (e->kind != kind) {
+    ADD_FAILURE() << "unexpected " << KindName(kind) << " \"" << what << "\" where " << KindName(e->kind) << " \""
+                  << e->match << "\" was expected";
+    return nullptr;
+  }
+  ++next_;
+  return e;
+}
+
+ModalScript& ModalScript::OnDialog(std::string caption, std::function<void(HWND)> act) {
+  expectations_->push_back({kDialog, std::move(caption), std::move(act), 0, nullptr});
+  return *this;
+}
+
+ModalScript& ModalScript::OnMessageBox(std::string textPart, int answer) {
+  expectations_->push_back({kBox, std::move(textPart), nullptr, answer, nullptr});
+  return *this;
+}
+
+ModalScript& ModalScript::OnNative(std::string kind, std::function<int(internal::NativeDialogRequest&)> act) {
+  expectations_->push_back({kNative, std::move(kind), nullptr, 0, std::move(act)});
+  return *this;
+}
+
+bool ModalScript::AllMet() const { return next_ == expectations_->size(); }
+
+}  // namespace platform::testing

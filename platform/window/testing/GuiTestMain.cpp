@@ -1,0 +1,33 @@
+// main() of every GUI test executable: starts the toolkit on the X server
+// the test run provides, then runs the tests on this (the toolkit's) thread.
+#include <cstdio>
+
+#include <gtest/gtest.h>
+
+#include "platform/Application.h"
+#include "platform/internal/Injection.h"
+
+namespace {
+
+// Nothing of one test may reach the next: windows left open are pumped
+// away and the simulated keyboard is released.
+class Cleanup : public ::testing::EmptyTestEventListener {
+  void OnTestEnd(const ::testing::TestInfo&) override {
+    platform::internal::Pump();
+    platform::internal::ReleaseKeys();
+  }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  ::testing::InitGoogleTest(&argc, argv);
+  if (!platform::StartToolkit(argc, argv)) {
+    std::fprintf(stderr, "cannot open the display (is DISPLAY set to a running X server?)\n");
+    return 1;
+  }
+  ::testing::UnitTest::GetInstance()->listeners().Append(new Cleanup);
+  const int result = RUN_ALL_TESTS();
+  platform::StopToolkit();
+  return result;
+}

@@ -1,0 +1,81 @@
+// The GUI test harness: drives real windows through the window layer and
+// answers every modal dialog, message box and toolkit-native dialog from a
+// script, so no test waits for a person. An unexpected dialog or box fails
+// the test at once and is cancelled.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/Handles.h"
+#include "platform/internal/ModalHooks.h"
+
+namespace platform::testing {
+
+// Delivers posted messages and pending toolkit events until none is left.
+void PumpMessages();
+
+inline constexpr unsigned kShift = 1, kControl = 2, kAlt = 4;
+// Keys as a user presses them on the window (which gets the focus first):
+// key down, the character when default processing saw the key, key up.
+void PressKey(HWND window, int virtualKey, unsigned modifiers = 0);
+void KeyDown(HWND window, int virtualKey, unsigned modifiers = 0);
+void KeyUp(HWND window, int virtualKey, unsigned modifiers = 0);
+void TypeText(HWND window, std::string_view cp1252);
+// Clicks and selections as a user makes them (with notifications).
+void Click(HWND control);
+void ClickListItem(HWND list, int index, bool doubleClick = false);
+void SelectComboItem(HWND combo, int index);
+void Scroll(HWND bar, int code, int position = 0);
+void MenuF1(HWND frame, int command);
+void ChooseMenuItem(HWND frame, int command);
+void RequestClose(HWND window);
+// Keyboard state as GetKeyState reports it.
+void SetKeyDown(int virtualKey, bool down);
+
+// A PNG of the window; false when it cannot be drawn.
+bool RenderToPng(HWND window, const std::string& path);
+// Where tests put their PNGs (created on first use).
+std::string OutputDir();
+
+struct RecordedBox {
+  HWND Owner;
+  std::string Text;
+  std::string Caption;
+  unsigned Flags;
+};
+
+// The script for one test: expectations are met in order, whatever their
+// kind. Destroying the script checks that all were met.
+class ModalScript {
+ public:
+  ModalScript();
+  ~ModalScript();
+  ModalScript(const ModalScript&) = delete;
+  ModalScript& operator=(const ModalScript&) = delete;
+
+  // The next modal dialog, whose caption must be caption (empty: any), is
+  // handed to act inside its modal loop; act ends it (e.g. Click(GetDlgItem(d, IDOK))).
+  ModalScript& OnDialog(std::string caption, std::function<void(HWND dialog)> act);
+  // The next message box, whose text must contain textPart, is answered.
+  ModalScript& OnMessageBox(std::string textPart, int answer);
+  // The next toolkit-native dialog of this kind is answered by act.
+  ModalScript& OnNative(std::string kind, std::function<int(platform::internal::NativeDialogRequest&)> act);
+
+  const std::vector<RecordedBox>& Boxes() const { return boxes_; }
+  const std::vector<unsigned>& Beeps() const { return beeps_; }
+  bool AllMet() const;
+
+ private:
+  struct Expectation;
+  std::vector<Expectation>* expectations_;
+  std::size_t next_ = 0;
+  std::vector<RecordedBox> boxes_;
+  std::vector<unsigned> beeps_;
+
+  Expectation* Take(int kind, const std::string& what);
+};
+
+}  // namespace platform::testing
