@@ -12,7 +12,7 @@
 #include "AbortDialog.h"
 #include "DeviceContext.h"
 #include "PrintRun.h"
-#include "ToolkitWindow.h"
+#include "platform/internal/ToolkitWindow.h"
 #include "platform/Cp1252.h"
 #include "platform/Gdi.h"
 
@@ -125,7 +125,7 @@ PrintOutcome ToolkitPrinter::Print(HWND parent, TPrintout& printout, bool prompt
   AbortDialog abort(parent, printout.Title(), DeviceName());
   PrintoutAdapter adapter(printout, abort, from, to);
   wxPrinter printer(&data_->dialogData);
-  const bool printed = printer.Print(ToolkitWindowOf(parent), &adapter, prompt);
+  const bool printed = printer.Print(internal::ToolkitWindowOf(parent), &adapter, prompt);
   if (printed) {
     data_->dialogData = printer.GetPrintDialogData();
     return adapter.Pages() == 0 ? PrintOutcome::NothingToPrint : PrintOutcome::Printed;
@@ -141,7 +141,7 @@ PrintOutcome ToolkitPrinter::Print(HWND parent, TPrintout& printout, bool prompt
 bool ToolkitPrinter::Setup(HWND parent) {
   if (wxTheApp == nullptr || !wxTheApp->IsGUI()) return false;
   wxPageSetupDialogData setup(data_->dialogData.GetPrintData());
-  wxPageSetupDialog dialog(ToolkitWindowOf(parent), &setup);
+  wxPageSetupDialog dialog(internal::ToolkitWindowOf(parent), &setup);
   if (dialog.ShowModal() != wxID_OK) return false;
   data_->dialogData.SetPrintData(dialog.GetPageSetupDialogData().GetPrintData());
   return true;
