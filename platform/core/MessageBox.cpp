@@ -1,7 +1,6 @@
 #include "platform/MessageBox.h"
 
 namespace platform {
-namespace {
 
 int FirstButton(unsigned flags) {
   switch (flags & MB_TYPEMASK) {
@@ -12,8 +11,6 @@ int FirstButton(unsigned flags) {
     default: return IDOK;
   }
 }
-
-}  // namespace
 
 MessageBoxFunction MessageBoxProc;
 MessageBeepFunction MessageBeepProc;

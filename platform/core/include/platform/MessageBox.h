@@ -48,6 +48,10 @@ using MessageBeepFunction = std::function<void(unsigned type)>;
 extern MessageBoxFunction MessageBoxProc;
 extern MessageBeepFunction MessageBeepProc;
 
+// The first button of a box with these flags: what a box answers when
+// nothing shows it.
+int FirstButton(unsigned flags);
+
 int MessageBox(HWND owner, std::string_view text, std::string_view caption, unsigned flags);
 void MessageBeep(unsigned type);
 

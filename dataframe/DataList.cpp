@@ -1,0 +1,174 @@
+#include "dataframe/DataList.h"
+
+#include <utility>
+#include <vector>
+
+#include "ParentWindow.h"
+#include "foundation/MessageBoxes.h"
+#include "foundation/ResText.h"
+#include "foundation/TextUtil.h"
+
+namespace {
+
+constexpr std::uint16_t kDeleteQuestionId = 25;  // "Should the following %s be deleted?\n\n%s"
+constexpr std::uint16_t kObjectNameId = 27;      // "object"
+
+const TDataObject& AsRecord(const platform::TStreamable& item) {
+  return static_cast<const TDataObject&>(item);
+}
+
+}  // namespace
+
+TDataList::TDataList(int limit, int delta) : TSortedCollection(limit, delta) {}
+
+TDataList::TDataList(platform::TStream& s, ItemCheck accept) : TSortedCollection(s, accept) {
+  // The collection placed its items before this list existed.
+  for (int i = 0; i < Count(); ++i) ItemAdded(At(i));
+  if (s.ReadByte() != 0) ReportError(nullptr, kErrorIllegalVersion, "TDataList");
+}
+
+TDataList::~TDataList() = default;
+
+void TDataList::Store(platform::TStream& s) {
+  TSortedCollection::Store(s);
+  s.WriteByte(0);
+}
+
+void TDataList::AfterConstruction() {
+  TSortedCollection::AfterConstruction();
+  MakeCurrent();
+}
+
+int TDataList::Compare(const TStreamable& key1, const TStreamable& key2) const {
+  TObjectId a = AsRecord(key1).Id();
+  TObjectId b = AsRecord(key2).Id();
+  return a < b ? -1 : a > b ? 1 : 0;
+}
+
+void TDataList::ItemAdded(TStreamable* item) {
+  auto* record = static_cast<TDataObject*>(item);
+  byId_.emplace(record->Id(), record);
+}
+
+void TDataList::ItemRemoved(TStreamable* item) {
+  auto* record = static_cast<TDataObject*>(item);
+  auto [first, last] = byId_.equal_range(record->Id());
+  for (auto it = first; it != last; ++it) {
+    if (it->second == record) {
+      byId_.erase(it);
+      return;
+    }
+  }
+}
+
+TDataObject* TDataList::FindById(TObjectId id) const {
+  if (id == NullId) return nullptr;
+  auto [first, last] = byId_.equal_range(id);
+  if (first == last) return nullptr;
+  TDataObject* found = first->second;
+  if (std::next(first) == last) return found;
+  // Several records with one id (a damaged file): the first in list order.
+  int foundAt = PositionOf(found);
+  for (auto it = std::next(first); it != last; ++it) {
+    int at = PositionOf(it->second);
+    if (at < foundAt) {
+      found = it->second;
+      foundAt = at;
+    }
+  }
+  return found;
+}
+
+int TDataList::IndexOfId(TObjectId id) const {
+  TDataObject* item = FindById(id);
+  return item == nullptr ? -1 : PositionOf(item);
+}
+
+int TDataList::PositionOf(const TDataObject* item) const {
+  if (item == nullptr) return -1;
+  // Bisection finds it while the list is in order; a list read from a file
+  // or whose keys changed since (before Resort) may not be.
+  int index;
+  if (Search(*item, index) && At(index) == item) return index;
+  return IndexOf(item);
+}
+
+int TDataList::CompareContents(const TDataObject& key, const TDataObject& item) const {
+  return Compare(key, item);
+}
+
+TDataObject* TDataList::FindMatching(const TDataObject& key) const {
+  return static_cast<TDataObject*>(LastThat(
+      [&](const TStreamable* item) { return CompareContents(key, AsRecord(*item)) == 0; }));
+}
+
+bool TDataList::CanTakeAnother() const {
+  if (Count() < Limit()) return true;
+  return Delta() > 0 && Limit() < platform::kMaxCollectionSize;
+}
+
+bool TDataList::InsertKept(std::unique_ptr<TStreamable> item) {
+  item = Insert(std::move(item));
+  if (item == nullptr) return true;
+  int index;
+  if (Search(*item, index)) {
+    SetDuplicates(true);
+    item = Insert(std::move(item));
+    SetDuplicates(false);
+  }
+  return item == nullptr;
+}
+
+void TDataList::Resort() {
+  std::vector<std::unique_ptr<TStreamable>> items = DeleteAll();
+  for (auto& item : items) InsertKept(std::move(item));
+}
+
+bool TDataList::EditItem(TWindowsObject* parent, TDataObject* item) {
+  std::unique_ptr<TStreamable> taken = Delete(item);
+  if (taken == nullptr) return false;
+  bool ok = item->Edit(parent, false);
+  InsertKept(std::move(taken));
+  return ok;
+}
+
+bool TDataList::EditAt(TWindowsObject* parent, int& index) {
+  TDataObject* item = ItemAt(index);
+  if (item == nullptr) return false;
+  bool ok = EditItem(parent, item);
+  index = PositionOf(item);
+  return ok;
+}
+
+bool TDataList::NewItem(TWindowsObject* parent, std::unique_ptr<TDataObject> item) {
+  if (item == nullptr || !CanTakeAnother()) return false;
+  if (!item->Edit(parent, true)) return false;
+  return InsertKept(std::move(item));
+}
+
+bool TDataList::DeleteItem(TWindowsObject* parent, TDataObject* item) {
+  if (item == nullptr || PositionOf(item) < 0) return false;
+  std::uint16_t nameId = item->GetTypeNameId();
+  if (nameId == 0) nameId = kObjectNameId;
+  char name[256];
+  LoadResText(nameId, name);
+  // Room for both texts and the question; DoubleAmpersands cuts the whole
+  // to what a box shows.
+  char question[1024];
+  FormatRes2(kDeleteQuestionId, question, name, item->GetText().view());
+  DoubleAmpersands(question, sizeof question);
+  platform::MessageBeep(platform::MB_ICONQUESTION);
+  int answer = AppMessageBox(ParentWindowHandle(parent), question,
+                             platform::MB_YESNOCANCEL | platform::MB_ICONQUESTION);
+  if (answer != platform::IDYES) return false;
+  Free(item);
+  return true;
+}
+
+bool TDataList::DeleteAt(TWindowsObject* parent, int& index) {
+  TDataObject* item = ItemAt(index);
+  if (item == nullptr) return false;
+  bool deleted = DeleteItem(parent, item);
+  index = -1;
+  return deleted;
+}

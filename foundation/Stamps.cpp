@@ -1,0 +1,37 @@
+#include "foundation/Stamps.h"
+
+#include "platform/Clock.h"
+
+std::int32_t LastStamp = 0;
+
+std::int32_t StampOf(int year, int month, int day, int hour, int minute, int second) {
+  // The years since 1988 as an unsigned 16-bit number (a year before 1988
+  // wraps), then unsigned 32-bit steps that wrap without an error.
+  std::uint32_t s = static_cast<std::uint16_t>(year - 1988);
+  s = s * 12 + static_cast<std::uint32_t>(month - 1);
+  s = s * 31 + static_cast<std::uint32_t>(day - 1);
+  s = s * 24 + static_cast<std::uint32_t>(hour);
+  s = s * 60 + static_cast<std::uint32_t>(minute);
+  s = s * 60 + static_cast<std::uint32_t>(second);
+  return static_cast<std::int32_t>(s);
+}
+
+std::int32_t ClockStamp() {
+  std::int32_t stamp;
+  do {
+    platform::LocalTime t = platform::GetLocalTime();
+    stamp = StampOf(t.year, t.month, t.day, t.hour, t.minute, t.second);
+  } while (stamp == LastStamp);
+  LastStamp = stamp;
+  return stamp;
+}
+
+void InitStamps() {
+  LastStamp = 0;
+  ClockStamp();
+}
+
+std::int32_t NextStamp() {
+  LastStamp = static_cast<std::int32_t>(static_cast<std::uint32_t>(LastStamp) + 1u);
+  return LastStamp;
+}

@@ -1,0 +1,70 @@
+#include "BmpFixture.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include <unistd.h>
+
+namespace bmptest {
+
+void Put16(std::vector<std::uint8_t>& b, std::size_t at, std::uint16_t v) {
+  b[at] = v & 0xFF;
+  b[at + 1] = v >> 8;
+}
+
+void Put32(std::vector<std::uint8_t>& b, std::size_t at, std::uint32_t v) {
+  for (int i = 0; i < 4; ++i) b[at + i] = (v >> (8 * i)) & 0xFF;
+}
+
+std::vector<std::uint8_t> MakeBmp(int width, int height, int depth, bool writeSizeImage) {
+  const int colors = depth <= 8 ? 1 << depth : 0;
+  const std::size_t stride = ((static_cast<std::size_t>(width) * depth + 31) / 32) * 4;
+  const std::size_t offBits = 14 + 40 + colors * 4;
+  std::vector<std::uint8_t> f(offBits + stride * height, 0);
+  f[0] = 'B';
+  f[1] = 'M';
+  Put32(f, 2, static_cast<std::uint32_t>(f.size()));
+  Put32(f, kOffBits, static_cast<std::uint32_t>(offBits));
+  Put32(f, kInfoSize, 40);
+  Put32(f, kWidth, width);
+  Put32(f, kHeight, height);
+  Put16(f, 26, 1);
+  Put16(f, kBitCount, static_cast<std::uint16_t>(depth));
+  if (writeSizeImage) Put32(f, kSizeImage, static_cast<std::uint32_t>(stride * height));
+  for (int i = 0; i < colors; ++i) {  // a grey ramp, distinct per index
+    const std::uint8_t v = static_cast<std::uint8_t>(colors == 2 ? i * 255 : i * (256 / colors));
+    f[54 + i * 4] = v;
+    f[54 + i * 4 + 1] = v;
+    f[54 + i * 4 + 2] = v;
+  }
+  for (int y = 0; y < height; ++y) {
+    std::uint8_t* row = f.data() + offBits + (height - 1 - y) * stride;
+    for (int x = 0; x < width; ++x) {
+      const unsigned index = colors ? (x + y) % colors : 0;
+      switch (depth) {
+        case 1: row[x / 8] |= index << (7 - x % 8); break;
+        case 4: row[x / 2] |= index << (x % 2 ? 0 : 4); break;
+        case 8: row[x] = static_cast<std::uint8_t>(index); break;
+        default:
+          row[x * 3] = 0x80;
+          row[x * 3 + 1] = static_cast<std::uint8_t>(y);
+          row[x * 3 + 2] = static_cast<std::uint8_t>(x);
+      }
+    }
+  }
+  return f;
+}
+
+std::string WriteScratchFile(const std::string& name, const std::vector<std::uint8_t>& bytes) {
+  const std::filesystem::path path = std::filesystem::temp_directory_path() /
+                                     ("dialvex-bmp-" + std::to_string(::getpid()) + "-" + name);
+  std::FILE* f = std::fopen(path.c_str(), "wb");
+  if (f != nullptr) {
+    std::fwrite(bytes.data(), 1, bytes.size(), f);
+    std::fclose(f);
+  }
+  return path.string();
+}
+
+}  // namespace bmptest

@@ -1,0 +1,213 @@
+#include "platform/BufStream.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <string>
+
+#include "platform/Cp1252.h"
+#include "platform/DosError.h"
+
+namespace platform {
+namespace {
+
+std::int16_t Dos(int e, IoDirection d) { return static_cast<std::int16_t>(DosErrorFromErrno(e, d)); }
+
+// A missing file in a missing directory is a missing path, as DOS told them
+// apart.
+std::int16_t OpenError(int e, const std::string& path) {
+  if (e == ENOENT) {
+    std::string::size_type slash = path.rfind('/');
+    std::string dir = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+    struct stat st;
+    if (::stat(dir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return kDosPathNotFound;
+  }
+  return Dos(e, IoDirection::kOpen);
+}
+
+}  // namespace
+
+TBufStream::TBufStream(std::string_view fileName, std::uint16_t mode, std::size_t bufferSize)
+    : buffer_(std::max<std::size_t>(bufferSize, 1)) {
+  int flags;
+  switch (mode) {
+    case stCreate: flags = O_RDWR | O_CREAT | O_TRUNC; break;
+    case stOpenRead: flags = O_RDONLY; break;
+    case stOpenWrite: flags = O_WRONLY; break;
+    case stOpen: flags = O_RDWR; break;
+    default: Error(stInitError, kDosInvalidAccessCode); return;
+  }
+  std::string path = Cp1252ToUtf8(fileName);
+  if (path.empty()) {
+    Error(stInitError, kDosFileNotFound);
+    return;
+  }
+  do {
+    fd_ = ::open(path.c_str(), flags | O_CLOEXEC, 0666);
+  } while (fd_ < 0 && errno == EINTR);
+  if (fd_ < 0) {
+    Error(stInitError, OpenError(errno, path));
+    return;
+  }
+  // A directory opens on this system but is no file to the program.
+  struct stat st;
+  if (::fstat(fd_, &st) == 0 && S_ISDIR(st.st_mode)) {
+    ::close(fd_);
+    fd_ = -1;
+    Error(stInitError, kDosAccessDenied);
+  }
+}
+
+TBufStream::~TBufStream() {
+  if (fd_ < 0) return;
+  Flush();
+  ::close(fd_);
+}
+
+bool TBufStream::ReadFromFile(char* dest, std::size_t count, std::size_t& got) {
+  got = 0;
+  while (got < count) {
+    ssize_t n = ::read(fd_, dest + got, count - got);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      Error(stError, Dos(errno, IoDirection::kRead));
+      return false;
+    }
+    if (n == 0) break;
+    got += static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+void TBufStream::WriteToFile(const char* src, std::size_t count) {
+  std::size_t done = 0;
+  while (done < count) {
+    ssize_t n = ::write(fd_, src + done, count - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0 && errno != ENOSPC && errno != EDQUOT && errno != EFBIG) {
+      Error(stError, Dos(errno, IoDirection::kWrite));
+      return;
+    }
+    if (n <= 0) {  // the disk is full
+      Error(stWriteError, 0);
+      return;
+    }
+    done += static_cast<std::size_t>(n);
+  }
+}
+
+void TBufStream::FlushPending() {
+  if (state_ != Buffered::kPendingWrite) return;
+  std::size_t pending = bufferLength_;
+  state_ = Buffered::kNothing;
+  bufferLength_ = 0;
+  bufferStart_ += static_cast<std::int64_t>(pending);
+  WriteToFile(buffer_.data(), pending);
+}
+
+void TBufStream::DropReadData() {
+  if (state_ != Buffered::kReadData) return;
+  bufferStart_ += static_cast<std::int64_t>(bufferPos_);
+  state_ = Buffered::kNothing;
+  bufferLength_ = bufferPos_ = 0;
+  if (::lseek(fd_, bufferStart_, SEEK_SET) < 0) Error(stError, Dos(errno, IoDirection::kOther));
+}
+
+void TBufStream::DoRead(void* dest, std::size_t count) {
+  if (fd_ < 0) return;
+  FlushPending();
+  if (Status() != stOk) return;
+  char* out = static_cast<char*>(dest);
+  while (count > 0) {
+    if (state_ == Buffered::kReadData && bufferPos_ < bufferLength_) {
+      std::size_t n = std::min(count, bufferLength_ - bufferPos_);
+      std::memcpy(out, buffer_.data() + bufferPos_, n);
+      bufferPos_ += n;
+      out += n;
+      count -= n;
+      continue;
+    }
+    // The buffer is used up: start the next one where it ended.
+    if (state_ == Buffered::kReadData) bufferStart_ += static_cast<std::int64_t>(bufferLength_);
+    state_ = Buffered::kNothing;
+    bufferLength_ = bufferPos_ = 0;
+    std::size_t got;
+    if (count >= buffer_.size()) {
+      if (!ReadFromFile(out, count, got)) return;
+      bufferStart_ += static_cast<std::int64_t>(got);
+      if (got < count) Error(stReadError, 0);
+      return;
+    }
+    if (!ReadFromFile(buffer_.data(), buffer_.size(), got)) return;
+    if (got == 0) {
+      Error(stReadError, 0);
+      return;
+    }
+    state_ = Buffered::kReadData;
+    bufferLength_ = got;
+  }
+}
+
+void TBufStream::DoWrite(const void* src, std::size_t count) {
+  if (fd_ < 0) return;
+  DropReadData();
+  if (Status() != stOk) return;
+  const char* in = static_cast<const char*>(src);
+  if (state_ != Buffered::kPendingWrite) {
+    state_ = Buffered::kPendingWrite;
+    bufferLength_ = 0;
+  }
+  if (bufferLength_ + count > buffer_.size()) {
+    FlushPending();
+    if (Status() != stOk) return;
+    if (count >= buffer_.size()) {
+      bufferStart_ += static_cast<std::int64_t>(count);
+      WriteToFile(in, count);
+      return;
+    }
+    state_ = Buffered::kPendingWrite;
+  }
+  std::memcpy(buffer_.data() + bufferLength_, in, count);
+  bufferLength_ += count;
+}
+
+void TBufStream::Flush() {
+  if (fd_ < 0 || Status() != stOk) return;
+  FlushPending();
+}
+
+std::int64_t TBufStream::GetPos() {
+  switch (state_) {
+    case Buffered::kReadData: return bufferStart_ + static_cast<std::int64_t>(bufferPos_);
+    case Buffered::kPendingWrite: return bufferStart_ + static_cast<std::int64_t>(bufferLength_);
+    default: return bufferStart_;
+  }
+}
+
+std::int64_t TBufStream::GetSize() {
+  if (fd_ < 0 || Status() != stOk) return 0;
+  struct stat st;
+  if (::fstat(fd_, &st) != 0) {
+    Error(stError, Dos(errno, IoDirection::kOther));
+    return 0;
+  }
+  return std::max<std::int64_t>(st.st_size, GetPos());
+}
+
+void TBufStream::Seek(std::int64_t pos) {
+  if (fd_ < 0 || Status() != stOk) return;
+  FlushPending();
+  state_ = Buffered::kNothing;
+  bufferLength_ = bufferPos_ = 0;
+  if (pos < 0 || ::lseek(fd_, pos, SEEK_SET) < 0) {
+    Error(stError, kDosSeekError);
+    return;
+  }
+  bufferStart_ = pos;
+}
+
+}  // namespace platform

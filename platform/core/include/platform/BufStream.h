@@ -1,0 +1,53 @@
+// The buffered file stream, with the buffer size given by the caller. Its
+// failures become the stream's status, with the DOS error code for those of
+// the system (platform/DosError.h); nothing is reported here.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "platform/Stream.h"
+
+namespace platform {
+
+// Open modes, the old DOS open functions.
+inline constexpr std::uint16_t stCreate = 0x3C00;     // new empty file; an existing one emptied
+inline constexpr std::uint16_t stOpenRead = 0x3D00;   // existing file, read only
+inline constexpr std::uint16_t stOpenWrite = 0x3D01;  // existing file, written from the start, rest kept
+inline constexpr std::uint16_t stOpen = 0x3D02;       // existing file, read and written
+
+class TBufStream : public TStream {
+ public:
+  // fileName is the system's text (Windows-1252). A failure to open sets
+  // stInitError with the DOS code; an unknown mode gives code 12.
+  TBufStream(std::string_view fileName, std::uint16_t mode, std::size_t bufferSize);
+  // Flushes, then closes; a failure is only recorded (flush first to see it).
+  ~TBufStream() override;
+
+  void Flush() override;
+  std::int64_t GetPos() override;
+  std::int64_t GetSize() override;
+  void Seek(std::int64_t pos) override;
+
+ protected:
+  void DoRead(void* dest, std::size_t count) override;
+  void DoWrite(const void* src, std::size_t count) override;
+
+ private:
+  enum class Buffered { kNothing, kReadData, kPendingWrite };
+
+  bool ReadFromFile(char* dest, std::size_t count, std::size_t& got);
+  void WriteToFile(const char* src, std::size_t count);
+  void FlushPending();
+  void DropReadData();
+
+  int fd_ = -1;
+  std::vector<char> buffer_;
+  Buffered state_ = Buffered::kNothing;
+  std::int64_t bufferStart_ = 0;  // file position of buffer_[0]
+  std::size_t bufferLength_ = 0;  // valid (read) or pending (write) bytes
+  std::size_t bufferPos_ = 0;     // next byte to read
+};
+
+}  // namespace platform

@@ -1,0 +1,201 @@
+// Text output and measurement with the selected logical font.
+//
+// A LOGFONT's negative height is the em height in logical units; Pango's
+// absolute size is the em size in device units, so the font is asked for
+// exactly that and metrics come back unhinted, in proportion to the size.
+#include <pango/pangocairo.h>
+
+#include <cmath>
+#include <cstring>
+#include <memory>
+#include <numbers>
+#include <string>
+
+#include "DeviceContext.h"
+#include "platform/Cp1252.h"
+#include "platform/Gdi.h"
+
+namespace platform {
+namespace {
+
+struct PangoDeleter {
+  void operator()(PangoFontDescription* d) const { pango_font_description_free(d); }
+  void operator()(PangoLayout* l) const { g_object_unref(l); }
+  void operator()(PangoFontMetrics* m) const { pango_font_metrics_unref(m); }
+  void operator()(PangoAttrList* a) const { pango_attr_list_unref(a); }
+};
+using Description = std::unique_ptr<PangoFontDescription, PangoDeleter>;
+using Layout = std::unique_ptr<PangoLayout, PangoDeleter>;
+using Metrics = std::unique_ptr<PangoFontMetrics, PangoDeleter>;
+
+// A font as the device gets it: its description at the device em size and
+// the horizontal stretch that a width or the device's aspect asks for.
+struct DeviceFont {
+  Description description;
+  double em = 0;      // device pixels, vertical
+  double scaleX = 1;  // applied to widths and to drawn text
+  const LOGFONT* logFont = nullptr;
+};
+
+Description BaseDescription(const LOGFONT& lf) {
+  Description d(pango_font_description_new());
+  std::string face(lf.lfFaceName, strnlen(lf.lfFaceName, LF_FACESIZE));
+  pango_font_description_set_family(d.get(), face.empty() ? "Sans" : Cp1252ToUtf8(face).c_str());
+  int weight = lf.lfWeight == FW_DONTCARE ? FW_NORMAL : lf.lfWeight;
+  if (weight < 100) weight = 100;
+  if (weight > 1000) weight = 1000;
+  pango_font_description_set_weight(d.get(), static_cast<PangoWeight>(weight));
+  pango_font_description_set_style(d.get(), lf.lfItalic ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
+  return d;
+}
+
+Metrics MetricsAt(PangoContext* context, PangoFontDescription* d, double em) {
+  pango_font_description_set_absolute_size(d, em * PANGO_SCALE);
+  return Metrics(pango_context_get_metrics(context, d, nullptr));
+}
+
+DeviceFont MakeDeviceFont(DeviceContext& dc, const LOGFONT& lf) {
+  DeviceFont f;
+  f.logFont = &lf;
+  f.description = BaseDescription(lf);
+  PangoContext* context = dc.MeasuringContext();
+  if (lf.lfHeight < 0) {
+    f.em = dc.DeviceHeight(-static_cast<double>(lf.lfHeight));
+  } else {
+    // A positive height is the cell height; 0 asks for the default, 12 points.
+    const double cell = lf.lfHeight > 0 ? dc.DeviceHeight(lf.lfHeight) : dc.page.dpiY / 6.0 * 1.15;
+    constexpr double kProbe = 1000.0;
+    Metrics m = MetricsAt(context, f.description.get(), kProbe);
+    const double probeCell = static_cast<double>(pango_font_metrics_get_ascent(m.get()) +
+                                                 pango_font_metrics_get_descent(m.get())) /
+                             PANGO_SCALE;
+    f.em = probeCell > 0 ? cell * kProbe / probeCell : cell;
+  }
+  if (f.em < 0.01) f.em = 0.01;
+  f.scaleX = static_cast<double>(dc.page.dpiX) / dc.page.dpiY;
+  Metrics m = MetricsAt(context, f.description.get(), f.em);
+  if (lf.lfWidth != 0) {
+    const double natural =
+        static_cast<double>(pango_font_metrics_get_approximate_char_width(m.get())) / PANGO_SCALE;
+    const double wanted = dc.DeviceWidth(lf.lfWidth < 0 ? -lf.lfWidth : lf.lfWidth);
+    if (natural > 0) f.scaleX = wanted / natural;
+  }
+  return f;
+}
+
+Layout MakeLayout(PangoContext* context, const DeviceFont& font, std::string_view text) {
+  Layout layout(pango_layout_new(context));
+  pango_layout_set_font_description(layout.get(), font.description.get());
+  const std::string utf8 = Cp1252ToUtf8(text);
+  pango_layout_set_text(layout.get(), utf8.data(), static_cast<int>(utf8.size()));
+  std::unique_ptr<PangoAttrList, PangoDeleter> attrs(pango_attr_list_new());
+  // The old platform set text glyph by glyph, without kerning or ligatures;
+  // layouts measured against it (dot leaders, columns) expect that.
+  pango_attr_list_insert(attrs.get(), pango_attr_font_features_new("kern 0, liga 0, clig 0"));
+  if (font.logFont->lfUnderline)
+    pango_attr_list_insert(attrs.get(), pango_attr_underline_new(PANGO_UNDERLINE_SINGLE));
+  if (font.logFont->lfStrikeOut)
+    pango_attr_list_insert(attrs.get(), pango_attr_strikethrough_new(TRUE));
+  pango_layout_set_attributes(layout.get(), attrs.get());
+  return layout;
+}
+
+// Device width and height of a text.
+std::pair<double, double> DeviceExtent(DeviceContext& dc, const DeviceFont& font,
+                                       std::string_view text) {
+  Layout layout = MakeLayout(dc.MeasuringContext(), font, text);
+  PangoRectangle logical;
+  pango_layout_get_extents(layout.get(), nullptr, &logical);
+  return {static_cast<double>(logical.width) / PANGO_SCALE * font.scaleX,
+          static_cast<double>(logical.height) / PANGO_SCALE};
+}
+
+}  // namespace
+
+COLORREF SetTextColor(HDC handle, COLORREF color) {
+  DeviceContext* dc = LiveDC(handle);
+  if (dc == nullptr) return 0xFFFFFFFF;
+  const COLORREF old = dc->textColor;
+  dc->textColor = color & 0xFFFFFF;
+  return old;
+}
+
+COLORREF GetTextColor(HDC handle) {
+  DeviceContext* dc = LiveDC(handle);
+  return dc ? dc->textColor : 0;
+}
+
+SIZE GetTextExtent(HDC handle, std::string_view text) {
+  DeviceContext* dc = LiveDC(handle);
+  if (dc == nullptr) return {};
+  DeviceFont font = MakeDeviceFont(*dc, dc->font->logFont);
+  auto [w, h] = DeviceExtent(*dc, font, text);
+  return SIZE{dc->LogicalWidth(w), dc->LogicalHeight(h)};
+}
+
+bool GetTextMetrics(HDC handle, TEXTMETRIC& out) {
+  DeviceContext* dc = LiveDC(handle);
+  if (dc == nullptr) return false;
+  const LOGFONT& lf = dc->font->logFont;
+  DeviceFont font = MakeDeviceFont(*dc, lf);
+  Metrics m = MetricsAt(dc->MeasuringContext(), font.description.get(), font.em);
+  const double ascent = static_cast<double>(pango_font_metrics_get_ascent(m.get())) / PANGO_SCALE;
+  const double descent = static_cast<double>(pango_font_metrics_get_descent(m.get())) / PANGO_SCALE;
+  const double average =
+      static_cast<double>(pango_font_metrics_get_approximate_char_width(m.get())) / PANGO_SCALE;
+  // The cell height is a text's height, so that it agrees with GetTextExtent.
+  const double cell = DeviceExtent(*dc, font, "").second;
+  out.tmHeight = dc->LogicalHeight(cell);
+  out.tmAscent = dc->LogicalHeight(ascent);
+  out.tmDescent = out.tmHeight - out.tmAscent;
+  (void)descent;
+  out.tmInternalLeading = out.tmHeight - dc->LogicalHeight(font.em);
+  out.tmExternalLeading = 0;
+  out.tmAveCharWidth = dc->LogicalWidth(average * font.scaleX);
+  out.tmMaxCharWidth = dc->LogicalWidth(DeviceExtent(*dc, font, "W").first);
+  out.tmWeight = lf.lfWeight == FW_DONTCARE ? FW_NORMAL : lf.lfWeight;
+  return true;
+}
+
+bool TextOut(HDC handle, std::int32_t x, std::int32_t y, std::string_view text) {
+  DeviceContext* dc = LiveDC(handle);
+  if (dc == nullptr) return false;
+  const LOGFONT& lf = dc->font->logFont;
+  if (dc->IsRecording()) {
+    DrawCall call;
+    call.kind = DrawCall::Kind::TextOut;
+    call.at = POINT{x, y};
+    call.size = GetTextExtent(handle, text);
+    call.text = std::string(text);
+    call.font = lf;
+    call.color = dc->textColor;
+    call.mapMode = dc->mapMode;
+    dc->Record(std::move(call));
+    return true;
+  }
+  cairo_t* cr = dc->Target();
+  if (cr == nullptr) return true;
+  DeviceFont font = MakeDeviceFont(*dc, lf);
+  cairo_save(cr);
+  cairo_translate(cr, dc->DeviceX(x), dc->DeviceY(y));
+  // Escapement turns counter-clockwise on the page; device y runs down.
+  if (lf.lfEscapement != 0) cairo_rotate(cr, -lf.lfEscapement * std::numbers::pi / 1800.0);
+  cairo_scale(cr, font.scaleX, 1.0);
+  PangoContext* context = pango_cairo_create_context(cr);
+  pango_cairo_context_set_font_options(context,
+                                       pango_cairo_context_get_font_options(dc->MeasuringContext()));
+  pango_cairo_context_set_resolution(context, 72.0);
+  pango_context_set_round_glyph_positions(context, FALSE);
+  {
+    Layout layout = MakeLayout(context, font, text);
+    cairo_set_source_rgb(cr, GetRValue(dc->textColor) / 255.0, GetGValue(dc->textColor) / 255.0,
+                         GetBValue(dc->textColor) / 255.0);
+    cairo_move_to(cr, 0, 0);
+    pango_cairo_show_layout(cr, layout.get());
+  }
+  g_object_unref(context);
+  cairo_restore(cr);
+  return true;
+}
+
+}  // namespace platform

@@ -1,0 +1,192 @@
+#include "ToolkitPrinter.h"
+
+#include <wx/app.h>
+#include <wx/cmndata.h>
+#include <wx/dc.h>
+#include <wx/frame.h>
+#include <wx/graphics.h>
+#include <wx/print.h>
+#include <wx/printdlg.h>
+
+#include <cairo.h>
+
+#include "AbortDialog.h"
+#include "DeviceContext.h"
+#include "PrintRun.h"
+#include "platform/internal/ToolkitWindow.h"
+#include "platform/Cp1252.h"
+#include "platform/Gdi.h"
+
+namespace platform {
+namespace {
+
+// Hands a printout to the toolkit's print run. The device context exists
+// only inside the run, so the pages are counted there, on the printer that
+// the dialog left chosen.
+class PrintoutAdapter : public wxPrintout {
+ public:
+  PrintoutAdapter(TPrintout& printout, AbortDialog& abort, int from, int to)
+      : wxPrintout(wxString::FromUTF8(Cp1252ToUtf8(printout.Title()))),
+        printout_(printout), abort_(abort), from_(from), to_(to) {}
+  ~PrintoutAdapter() override {
+    if (dc_ != nullptr) DeleteDC(dc_);
+  }
+
+  void OnPreparePrinting() override {
+    Attach();
+    if (dc_ != nullptr) pages_ = CountPages(printout_, dc_, SIZE{page_.PrintableWidth(), page_.PrintableHeight()}).pages;
+  }
+  void GetPageInfo(int* minPage, int* maxPage, int* fromPage, int* toPage) override {
+    *minPage = pages_ > 0 ? 1 : 0;
+    *maxPage = pages_;
+    *fromPage = pages_ > 0 ? std::max(1, from_) : 0;
+    *toPage = to_ == 0 || to_ > pages_ ? pages_ : to_;
+  }
+  bool HasPage(int page) override { return page >= 1 && page <= pages_; }
+  void OnBeginPrinting() override { printout_.BeginPrinting(); }
+  bool OnBeginDocument(int startPage, int endPage) override {
+    if (!wxPrintout::OnBeginDocument(startPage, endPage)) return false;
+    printout_.BeginDocument(startPage, endPage, 0);
+    return true;
+  }
+  bool OnPrintPage(int page) override {
+    if (abort_.Cancelled()) {
+      aborted_ = true;
+      return false;
+    }
+    Attach();
+    if (dc_ == nullptr) return false;
+    RECT rect{0, 0, page_.PrintableWidth(), page_.PrintableHeight()};
+    cairo_t* cr = static_cast<CairoDeviceContext*>(dc_)->Target();
+    cairo_save(cr);
+    printout_.PrintPage(page, rect, 0);
+    cairo_restore(cr);
+    return true;
+  }
+  void OnEndDocument() override {
+    printout_.EndDocument();
+    wxPrintout::OnEndDocument();
+  }
+  void OnEndPrinting() override { printout_.EndPrinting(); }
+
+  bool Aborted() const { return aborted_; }
+  int Pages() const { return pages_; }
+
+ private:
+  // The printer's Cairo context, whose user space the toolkit leaves in
+  // device pixels at the DC's resolution, origin at the printable area.
+  void Attach() {
+    wxDC* dc = GetDC();
+    if (dc == nullptr) return;
+    auto* cr = static_cast<cairo_t*>(dc->GetHandle());
+    if (cr == nullptr) {
+      if (wxGraphicsContext* gc = dc->GetGraphicsContext())
+        cr = static_cast<cairo_t*>(gc->GetNativeContext());
+    }
+    if (cr == nullptr) return;
+    const wxSize ppi = dc->GetPPI();
+    int width = 0, height = 0;
+    dc->GetSize(&width, &height);
+    const wxRect paper = GetPaperRectPixels();
+    page_.dpiX = ppi.x > 0 ? ppi.x : 600;
+    page_.dpiY = ppi.y > 0 ? ppi.y : 600;
+    page_.paperWidth = paper.width > 0 ? paper.width : width;
+    page_.paperHeight = paper.height > 0 ? paper.height : height;
+    page_.printable = RECT{-paper.x, -paper.y, -paper.x + width, -paper.y + height};
+    if (dc_ == nullptr) {
+      dc_ = DeviceContextTable::Instance().Adopt(
+          std::make_unique<CairoDeviceContext>(page_, DT_RASPRINTER, cr));
+    } else {
+      auto* target = static_cast<CairoDeviceContext*>(dc_);
+      target->SetTarget(cr);
+      target->page = page_;
+    }
+  }
+
+  TPrintout& printout_;
+  AbortDialog& abort_;
+  int from_, to_;
+  HDC dc_ = nullptr;
+  PageGeometry page_;
+  int pages_ = 0;
+  bool aborted_ = false;
+};
+
+// The toolkit's print and page setup dialogs need a window to belong to:
+// the owner's, else the application's top window, else a hidden one made
+// for the dialog.
+class DialogOwner {
+ public:
+  explicit DialogOwner(HWND owner) : window_(internal::ToolkitWindowOf(owner)) {
+    if (window_ == nullptr && wxTheApp != nullptr) window_ = wxTheApp->GetTopWindow();
+    if (window_ == nullptr) window_ = hidden_ = new wxFrame(nullptr, wxID_ANY, wxString());
+  }
+  ~DialogOwner() {
+    if (hidden_ != nullptr) hidden_->Destroy();
+  }
+  DialogOwner(const DialogOwner&) = delete;
+  DialogOwner& operator=(const DialogOwner&) = delete;
+  wxWindow* get() const { return window_; }
+
+ private:
+  wxWindow* window_;
+  wxFrame* hidden_ = nullptr;
+};
+
+}  // namespace
+
+struct ToolkitPrinter::Data {
+  wxPrintDialogData dialogData;
+};
+
+ToolkitPrinter::ToolkitPrinter() : data_(std::make_unique<Data>()) {}
+ToolkitPrinter::~ToolkitPrinter() = default;
+
+PrintOutcome ToolkitPrinter::Print(HWND parent, TPrintout& printout, bool prompt, int from, int to) {
+  if (wxTheApp == nullptr || !wxTheApp->IsGUI()) return PrintOutcome::Failed;
+  AbortDialog abort(parent, printout.Title(), DeviceName());
+  PrintoutAdapter adapter(printout, abort, from, to);
+  wxPrinter printer(&data_->dialogData);
+  DialogOwner owner(parent);
+  const bool printed = printer.Print(owner.get(), &adapter, prompt);
+  if (printed) {
+    data_->dialogData = printer.GetPrintDialogData();
+    return adapter.Pages() == 0 ? PrintOutcome::NothingToPrint : PrintOutcome::Printed;
+  }
+  if (adapter.Aborted()) return PrintOutcome::Aborted;
+  if (wxPrinter::GetLastError() == wxPRINTER_CANCELLED) {
+    return adapter.Pages() == 0 && !prompt ? PrintOutcome::NothingToPrint
+                                           : PrintOutcome::DialogCancelled;
+  }
+  return PrintOutcome::Failed;
+}
+
+bool ToolkitPrinter::Setup(HWND parent) {
+  if (wxTheApp == nullptr || !wxTheApp->IsGUI()) return false;
+  wxPageSetupDialogData setup(data_->dialogData.GetPrintData());
+  DialogOwner owner(parent);
+  wxPageSetupDialog dialog(owner.get(), &setup);
+  if (dialog.ShowModal() != wxID_OK) return false;
+  data_->dialogData.SetPrintData(dialog.GetPageSetupDialogData().GetPrintData());
+  return true;
+}
+
+std::string ToolkitPrinter::DeviceName() const {
+  const wxString name = data_->dialogData.GetPrintData().GetPrinterName();
+  return Utf8ToCp1252(name.utf8_string());
+}
+
+PageGeometry ToolkitPrinter::NominalPage() const {
+  // A4 or Letter as the print data names them, at 600 dots per inch, with
+  // a quarter inch margin.
+  const bool a4 = data_->dialogData.GetPrintData().GetPaperId() == wxPAPER_A4;
+  PageGeometry g = PageGeometry::Letter(600);
+  if (a4) {
+    g.paperWidth = 4961;
+    g.paperHeight = 7016;
+    g.printable = RECT{150, 150, g.paperWidth - 150, g.paperHeight - 150};
+  }
+  return g;
+}
+
+}  // namespace platform

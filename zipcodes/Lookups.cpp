@@ -1,0 +1,48 @@
+// The two exported lookups. Neither keeps state or allocates; every buffer
+// is the caller's.
+#include <algorithm>
+
+#include "zipcodes/Locadex.h"
+#include "foundation/TextUtil.h"
+#include "StateCodes.h"
+#include "ZipSearch.h"
+#include "ZipTables.h"
+
+using namespace locadex;
+
+extern "C" void LOOKUPCITYSTATE(std::int32_t Zip, TCityName* City, TStateCode* State) {
+  if (City == nullptr || State == nullptr) return;
+  TZipEntry entry = Zip < 0 || Zip > HighestZip ? NoZipEntry : ZipIndex[ZipBlock(Zip)][ZipOffset(Zip)];
+  if (entry == NoZipEntry) {
+    *City = "?";
+    *State = "?";
+    return;
+  }
+  std::uint16_t rec;
+  std::uint16_t slot;
+  SplitZipEntry(entry, rec, slot);
+  UnpackCity(CityTables[slot][rec], *City);
+  *State = StateCodes[slot];
+}
+
+namespace {
+
+// The caller's length byte is not trusted to be within the buffer.
+template <std::size_t N>
+FixedString<N> CopyOf(const FixedString<N>& s) {
+  return FixedString<N>(std::string_view(s.data(), std::min(s.size(), N)));
+}
+
+}  // namespace
+
+extern "C" void LOOKUPZIPCODE(const TCityName* City, const TStateCode* State, std::int32_t* Zip) {
+  if (City == nullptr || State == nullptr || Zip == nullptr) return;
+  TCityName city = CopyOf(*City);
+  TStateCode state = CopyOf(*State);
+  *Zip = 0;
+  state = UpperStr(state);
+  int slot = FindState(state);
+  TPackedCity key;
+  PackCity(city, key);
+  *Zip = FindLowestZip(key, slot);
+}
