@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include <glib.h>
+#include <gtk/gtk.h>
 #include <wx/app.h>
 #include <wx/init.h>
 
@@ -52,6 +53,13 @@ bool StartToolkit(int& argc, char** argv) {
 }
 
 bool ToolkitStarted() { return started; }
+
+bool PeekAndDispatch(const MessageFilter& filter) {
+  if (internal::DeliverOnePosted(filter)) return true;
+  if (!started || !gtk_events_pending()) return false;
+  gtk_main_iteration_do(FALSE);
+  return true;
+}
 
 void StopToolkit() {
   if (!started) return;

@@ -5,6 +5,7 @@
 
 #include <wx/app.h>
 #include <wx/cursor.h>
+#include <wx/eventfilter.h>
 #include <wx/utils.h>
 
 namespace platform {
@@ -28,6 +29,37 @@ CursorTag* SystemCursor(int id) {
 
 HCURSOR current = nullptr;
 
+void ShowToolkitCursor(int id) {
+  if (!wxTheApp) return;
+  switch (id) {
+    case IDC_WAIT: wxSetCursor(wxCursor(wxCURSOR_WAIT)); break;
+    case IDC_IBEAM: wxSetCursor(wxCursor(wxCURSOR_IBEAM)); break;
+    case IDC_CROSS: wxSetCursor(wxCursor(wxCURSOR_CROSS)); break;
+    default: wxSetCursor(wxNullCursor); break;
+  }
+}
+
+// As on the old platform, the next mouse move over a window of the program
+// shows the window's own cursor (the arrow) again.
+class MouseMoveResets : public wxEventFilter {
+ public:
+  int FilterEvent(wxEvent& event) override {
+    if (event.GetEventType() == wxEVT_MOTION && current && current->id != IDC_ARROW) {
+      current = SystemCursor(IDC_ARROW);
+      ShowToolkitCursor(IDC_ARROW);
+    }
+    return Event_Skip;
+  }
+};
+
+void WatchMouseMoves() {
+  static bool installed = false;
+  if (installed || !wxTheApp) return;
+  static MouseMoveResets filter;
+  wxEvtHandler::AddFilter(&filter);
+  installed = true;
+}
+
 }  // namespace
 
 HCURSOR LoadCursor(void*, int id) { return SystemCursor(id); }
@@ -37,14 +69,8 @@ HCURSOR GetCursor() { return current ? current : SystemCursor(IDC_ARROW); }
 HCURSOR SetCursor(HCURSOR cursor) {
   HCURSOR before = GetCursor();
   current = cursor ? cursor : SystemCursor(IDC_ARROW);
-  if (wxTheApp) {
-    switch (current->id) {
-      case IDC_WAIT: wxSetCursor(wxCursor(wxCURSOR_WAIT)); break;
-      case IDC_IBEAM: wxSetCursor(wxCursor(wxCURSOR_IBEAM)); break;
-      case IDC_CROSS: wxSetCursor(wxCursor(wxCURSOR_CROSS)); break;
-      default: wxSetCursor(wxNullCursor); break;
-    }
-  }
+  if (current->id != IDC_ARROW) WatchMouseMoves();
+  ShowToolkitCursor(current->id);
   return before;
 }
 

@@ -7,6 +7,7 @@
 #include <wx/bookctrl.h>
 #include <wx/filename.h>
 #include <wx/filesys.h>
+#include <wx/frame.h>
 #include <wx/fs_arc.h>
 #include <wx/html/helpctrl.h>
 #include <wx/html/helpwnd.h>
@@ -29,9 +30,22 @@ std::string& HelpDirectory() {
   return dir;
 }
 
+// The toolkit's help window embedded in a frame of our own: the toolkit's
+// own help frame takes a grab (and a loop of its own) whenever it shows, as
+// a modal window would.
 struct Viewer {
   std::unique_ptr<wxHtmlHelpController> controller;
+  wxFrame* frame = nullptr;
   std::string book;
+
+  void Close() {
+    controller.reset();
+    if (frame) {
+      frame->Destroy();
+      frame = nullptr;
+    }
+    book.clear();
+  }
 };
 
 Viewer& TheViewer() {
@@ -111,9 +125,7 @@ bool WinHelp(HWND window, std::string_view helpFile, unsigned command, std::uint
   if (WinHelpProc) return WinHelpProc(window, helpFile, command, data);
   Viewer& viewer = TheViewer();
   if (command == HELP_QUIT) {
-    if (viewer.controller) viewer.controller->Quit();
-    viewer.controller.reset();
-    viewer.book.clear();
+    viewer.Close();
     return true;
   }
   const std::string book = FindHelpBook(helpFile);
@@ -124,16 +136,34 @@ bool WinHelp(HWND window, std::string_view helpFile, unsigned command, std::uint
   }
   if (!viewer.controller || viewer.book != book) {
     EnsureFileSystems();
-    if (viewer.controller) viewer.controller->Quit();
-    viewer.controller = std::make_unique<wxHtmlHelpController>(wxHF_DEFAULT_STYLE);
+    viewer.Close();
+    viewer.controller = std::make_unique<wxHtmlHelpController>(wxHF_EMBEDDED | wxHF_DEFAULT_STYLE);
+    viewer.frame = new wxFrame(nullptr, wxID_ANY, internal::ToToolkit(ApplicationName() + " Help"), wxDefaultPosition,
+                               wxSize(760, 560));
+    auto* window = new wxHtmlHelpWindow(viewer.frame, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                                        wxTAB_TRAVERSAL | wxBORDER_NONE, wxHF_DEFAULT_STYLE,
+                                        viewer.controller->GetHelpData());
+    viewer.controller->SetHelpWindow(window);
+    viewer.frame->Bind(wxEVT_CLOSE_WINDOW, [](wxCloseEvent& event) {
+      Viewer& v = TheViewer();
+      if (event.CanVeto() && v.frame) {
+        // Closed by the user: kept for the next call, as the help program was.
+        event.Veto();
+        v.frame->Hide();
+        return;
+      }
+      event.Skip();
+    });
     if (!viewer.controller->AddBook(wxFileName(wxString::FromUTF8(book)), false)) {
-      viewer.controller.reset();
+      viewer.Close();
       return false;
     }
     viewer.book = book;
   }
-  if (internal::WindowRecord* r = internal::FindRecord(window))
-    viewer.controller->SetParentWindow(wxGetTopLevelParent(r->window));
+  viewer.frame->Show();
+  viewer.frame->Raise();
+  // The viewer is a window of its own, as the old help program was: given
+  // a modal dialog as its parent, the toolkit would make it modal too.
   switch (command) {
     case HELP_CONTEXT:
       if (viewer.controller->Display(static_cast<int>(data))) return true;
@@ -181,12 +211,7 @@ std::string HelpViewerPage() {
 }
 
 namespace internal {
-void ShutdownHelp() {
-  Viewer& viewer = TheViewer();
-  if (viewer.controller) viewer.controller->Quit();
-  viewer.controller.reset();
-  viewer.book.clear();
-}
+void ShutdownHelp() { TheViewer().Close(); }
 }  // namespace internal
 
 }  // namespace platform

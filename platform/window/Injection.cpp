@@ -184,6 +184,14 @@ void InjectMenuCommand(HWND frame, int command) {
   if (WindowRecord* r = FindRecord(frame)) MenuChosen(*r, command);
 }
 
+void InjectMouseMove(HWND window) {
+  WindowRecord* r = FindRecord(window);
+  if (!r) return;
+  wxMouseEvent event(wxEVT_MOTION);
+  event.SetEventObject(r->window);
+  r->window->GetEventHandler()->ProcessEvent(event);
+}
+
 void InjectClose(HWND window) {
   WindowRecord* r = FindRecord(window);
   if (!r) return;

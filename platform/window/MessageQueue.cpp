@@ -1,6 +1,7 @@
 // Posted messages: queued in the order posted and delivered from the
 // toolkit's event loop once the current handler has returned.
 #include <deque>
+#include <functional>
 
 #include <glib.h>
 
@@ -64,6 +65,15 @@ bool DeliverPosted() {
 }
 
 bool HasPosted() { return !Queue().empty(); }
+
+bool DeliverOnePosted(const std::function<bool(const TMessage&)>& filter) {
+  if (Queue().empty()) return false;
+  Posted p = Queue().front();
+  Queue().pop_front();
+  TMessage m{p.window, p.message, p.wParam, p.lParam, 0};
+  if (!(filter && filter(m))) Deliver(p.window, p.message, p.wParam, p.lParam);
+  return true;
+}
 
 void DiscardPosted() { Queue().clear(); }
 

@@ -52,16 +52,15 @@ wxString ButtonLabel(const TControlTemplate& c) {
   }
 }
 
-void AddStockIcon(wxButton* button, int id) {
+wxBitmap StockIcon(int id) {
   wxArtID art;
   switch (id) {
     case IDOK: case IDYES: art = wxART_TICK_MARK; break;
     case IDCANCEL: case IDNO: art = wxART_CROSS_MARK; break;
     case kHelpId: art = wxART_HELP; break;
-    default: return;
+    default: return wxBitmap();
   }
-  wxBitmap bitmap = wxArtProvider::GetBitmap(art, wxART_BUTTON);
-  if (bitmap.IsOk()) button->SetBitmap(bitmap);
+  return wxArtProvider::GetBitmap(art, wxART_BUTTON);
 }
 
 wxWindow* MakeButton(wxWindow* parent, const TControlTemplate& c, const wxRect& r, WindowKind& kind,
@@ -84,10 +83,8 @@ wxWindow* MakeButton(wxWindow* parent, const TControlTemplate& c, const wxRect& 
     return new wxStaticBox(parent, wxID_ANY, ToToolkit(c.Text), r.GetPosition(), r.GetSize());
   }
   kind = WindowKind::Button;
-  auto* button = new TabStopControl<wxButton>(parent, wxID_ANY, ButtonLabel(c), r.GetPosition(), r.GetSize(),
-                                              wxBU_EXACTFIT);
-  AddStockIcon(button, c.Id);
-  return button;
+  return new TabStopControl<wxButton>(parent, wxID_ANY, ButtonLabel(c), r.GetPosition(), r.GetSize(),
+                                      wxBU_EXACTFIT);
 }
 
 wxWindow* MakeShade(wxWindow* parent, const TControlTemplate& c, const wxRect& r, WindowKind& kind) {
@@ -230,6 +227,26 @@ WindowRecord* MakeControl(wxWindow* parent, HWND owner, const TControlTemplate& 
   }
   BindNativeEvents(record);
   return &record;
+}
+
+void FitButton(WindowRecord& record) {
+  auto* button = dynamic_cast<wxButton*>(record.window);
+  if (!button) return;
+  const wxString label = wxStripMenuCodes(button->GetLabel());
+  const int room = button->GetSize().GetWidth() - 8;
+  int textWidth = button->GetTextExtent(label).GetWidth();
+  // The old picture buttons were small: a stock icon only where it fits
+  // beside the text, and a text too wide for the button in a smaller font.
+  const wxBitmap icon = StockIcon(record.id);
+  if (icon.IsOk() && textWidth + icon.GetWidth() + 4 <= room) {
+    button->SetBitmap(icon);
+    return;
+  }
+  if (textWidth <= room || textWidth <= 0) return;
+  wxFont font = button->GetFont();
+  const double points = font.GetFractionalPointSize() * room / textWidth;
+  font.SetFractionalPointSize(std::max(6.0, points));
+  button->SetFont(font);
 }
 
 ListBoxWidget* ListBoxOf(WindowRecord& record) {

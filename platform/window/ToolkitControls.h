@@ -15,6 +15,9 @@ namespace platform::internal {
 // given pixel rectangle and registered; nullptr for an unknown class.
 WindowRecord* MakeControl(wxWindow* parent, HWND owner, const TControlTemplate& control, const wxRect& rect);
 
+// Fits a push button's face to its size once it has the dialog's font.
+void FitButton(WindowRecord& record);
+
 // The owner-drawn list box: the toolkit's list cannot show several columns
 // or no selection, and tells apart neither user nor program selections.
 class ListBoxWidget;

@@ -23,6 +23,7 @@ void Scroll(HWND bar, int code, int position) { internal::InjectScroll(bar, code
 void MenuF1(HWND frame, int command) { internal::InjectMenuF1(frame, command); }
 void ChooseMenuItem(HWND frame, int command) { internal::InjectMenuCommand(frame, command); }
 void RequestClose(HWND window) { internal::InjectClose(window); }
+void MoveMouse(HWND window) { internal::InjectMouseMove(window); }
 void SetKeyDown(int vk, bool down) { internal::SetKeyState(vk, down); }
 bool RenderToPng(HWND window, const std::string& path) { return internal::RenderToPng(window, path); }
 

@@ -2,11 +2,13 @@
 // the message loop and modal dialog execution.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 
 #include "platform/Handles.h"
+#include "platform/Messages.h"
 
 namespace platform {
 
@@ -64,6 +66,13 @@ class TApplication {
   std::string name_;
   std::unique_ptr<TWindowsObject> mainWindow_;
 };
+
+// One waiting message, without waiting: a posted message (offered to the
+// filter first; true means the filter took it) or the toolkit's pending
+// events (which are not messages the filter could see). False when nothing
+// was waiting.
+using MessageFilter = std::function<bool(const TMessage&)>;
+bool PeekAndDispatch(const MessageFilter& filter);
 
 // The process's application object (the last one made), nullptr when none.
 extern TApplication* Application;

@@ -14,8 +14,9 @@ inline constexpr int IDC_CROSS = 32515;
 // A system cursor (the instance argument of the old call is always 0 here);
 // nullptr for an id that is not a system cursor.
 HCURSOR LoadCursor(void* instance, int id);
-// Shows cursor over every window of the program; returns the cursor shown
-// before (the arrow at start). nullptr shows the arrow.
+// Shows cursor over every window of the program until it is set again or
+// the mouse next moves over one of them (which shows the arrow); returns
+// the cursor shown before (the arrow at start). nullptr shows the arrow.
 HCURSOR SetCursor(HCURSOR cursor);
 HCURSOR GetCursor();
 

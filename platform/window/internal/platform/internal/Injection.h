@@ -31,6 +31,8 @@ void InjectScroll(HWND bar, int code, int position);
 void InjectMenuF1(HWND frame, int command);
 // Choosing a menu item.
 void InjectMenuCommand(HWND frame, int command);
+// The mouse moving over the window.
+void InjectMouseMove(HWND window);
 // A close request from the window manager.
 void InjectClose(HWND window);
 

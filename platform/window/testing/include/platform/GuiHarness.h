@@ -32,6 +32,7 @@ void Scroll(HWND bar, int code, int position = 0);
 void MenuF1(HWND frame, int command);
 void ChooseMenuItem(HWND frame, int command);
 void RequestClose(HWND window);
+void MoveMouse(HWND window);
 // Keyboard state as GetKeyState reports it.
 void SetKeyDown(int virtualKey, bool down);
 
