@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Renders every dialog template to a PNG, so a person can look at each
-# dialog: the window layer's test templates and the program's own.
+# dialog: the program's own templates and those of the tests.
 #   scripts/render-templates.sh [OUTDIR]    (default: build/templates)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -8,7 +8,8 @@ build=${DIALVEX_BUILD_DIR:-$root/build}
 out=${1:-$build/templates}
 mkdir -p "$out"
 "$root/scripts/build.sh" >/dev/null
-files=$(ls "$root"/platform/window/tests/data/*.res "$root"/phonebook/resources/*.res 2>/dev/null || true)
+files=$(cd "$root" && find phonebook/resources platform appframe dataframe records printing phonebook \
+          -name '*.res' -not -path '*/build*' 2>/dev/null | sort -u | sed "s|^|$root/|" || true)
 [ -n "$files" ] || { echo "no resource files"; exit 0; }
 run() { GDK_BACKEND=x11 NO_AT_BRIDGE=1 "$build/platform/window/dialvex_render_templates" "$out" $files; }
 if [ -z "${DISPLAY:-}" ]; then

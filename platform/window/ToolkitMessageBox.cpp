@@ -5,6 +5,7 @@
 
 #include "WindowRecord.h"
 #include "platform/MessageBox.h"
+#include "platform/internal/ModalHooks.h"
 
 namespace platform::internal {
 namespace {
@@ -16,7 +17,7 @@ wxWindow* OwnerWindow(HWND owner) {
   return wxGetTopLevelParent(w);
 }
 
-int ToolkitMessageBox(HWND owner, std::string_view text, std::string_view caption, unsigned flags) {
+int ShowToolkitBox(HWND owner, std::string_view text, std::string_view caption, unsigned flags) {
   long style = 0;
   const unsigned type = flags & MB_TYPEMASK;
   switch (type) {
@@ -53,6 +54,15 @@ int ToolkitMessageBox(HWND owner, std::string_view text, std::string_view captio
     case wxID_CANCEL: return IDCANCEL;
     default: return IDOK;
   }
+}
+
+// Through the native-dialog hook like every toolkit dialog, so that a test
+// is told of a box it did not expect instead of waiting for a person.
+int ToolkitMessageBox(HWND owner, std::string_view text, std::string_view caption, unsigned flags) {
+  NativeDialogRequest request{"message-box", std::string(caption), owner, {}};
+  request.Fields["text"] = std::string(text);
+  request.Fields["flags"] = std::to_string(flags);
+  return RunNativeModal(request, [&](NativeDialogRequest&) { return ShowToolkitBox(owner, text, caption, flags); });
 }
 
 }  // namespace

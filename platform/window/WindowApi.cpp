@@ -105,7 +105,13 @@ HWND GetFocus() {
 
 HWND SetFocus(HWND window) {
   HWND before = GetFocus();
-  if (WindowRecord* r = FindRecord(window)) r->window->SetFocus();
+  WindowRecord* r = FindRecord(window);
+  if (!r) return before;
+  // As on the old platform, the focus brings its top-level window forward.
+  if (auto* top = dynamic_cast<wxTopLevelWindow*>(wxGetTopLevelParent(r->window)); top && !top->IsActive()) {
+    if (top->IsShown()) top->Raise();
+  }
+  r->window->SetFocus();
   return before;
 }
 

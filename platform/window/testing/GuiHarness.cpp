@@ -37,6 +37,16 @@ std::string OutputDir() {
 
 enum Kind { kDialog, kBox, kNative };
 
+void FailUnexpectedModals() {
+  internal::SetModalDialogHook([](HWND dialog) {
+    ADD_FAILURE() << "unexpected dialog \"" << GetWindowText(dialog) << "\" (no script)";
+  });
+  internal::SetNativeDialogHook([](internal::NativeDialogRequest& request) {
+    ADD_FAILURE() << "unexpected native " << request.Kind << " \"" << request.Title << "\" (no script)";
+    return IDCANCEL;
+  });
+}
+
 struct ModalScript::Expectation {
   int kind;
   std::string match;
@@ -82,8 +92,7 @@ ModalScript::ModalScript() : expectations_(new std::vector<Expectation>) {
 }
 
 ModalScript::~ModalScript() {
-  internal::SetModalDialogHook(nullptr);
-  internal::SetNativeDialogHook(nullptr);
+  FailUnexpectedModals();
   MessageBoxProc = nullptr;
   MessageBeepProc = nullptr;
   for (std::size_t i = next_; i < expectations_->size(); ++i) {

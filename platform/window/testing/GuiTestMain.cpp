@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/Application.h"
+#include "platform/GuiHarness.h"
 #include "platform/internal/Injection.h"
 
 namespace {
@@ -27,6 +28,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   ::testing::UnitTest::GetInstance()->listeners().Append(new Cleanup);
+  platform::testing::FailUnexpectedModals();
   const int result = RUN_ALL_TESTS();
   platform::StopToolkit();
   return result;

@@ -171,7 +171,7 @@ TEST_F(ModalTest, ADialogThatCannotBeMadeGivesCancelWithoutOpening) {
   TApplication app("Test");
   ModalScript script;  // no dialog may open
   EXPECT_EQ(app.ExecDialog(std::make_unique<TDialog>(nullptr, 9999)), IDCANCEL);  // no template
-  EXPECT_EQ(app.ExecDialog(std::make_unique<TDialog>(nullptr, 102)), IDCANCEL);   // unknown control class
+  EXPECT_EQ(app.ExecDialog(std::make_unique<TDialog>(nullptr, "BROKEN_CLASS")), IDCANCEL);  // unknown control class
   auto missingControl = std::make_unique<TDialog>(nullptr, kSimple);
   missingControl->MakeChild<Probe>(555, false);  // no control 555 in the template
   EXPECT_EQ(app.ExecDialog(std::move(missingControl)), IDCANCEL);
@@ -264,6 +264,26 @@ TEST_F(ModalTest, NativeDialogsGoThroughTheScript) {
   EXPECT_EQ(result, IDOK);
   EXPECT_FALSE(realShown);
   EXPECT_EQ(request.Fields["file"], "C:\\BOOK.VDB");
+}
+
+}  // namespace
+}  // namespace platform
+
+namespace platform {
+namespace {
+
+TEST(Unscripted, ADialogOrTheToolkitsBoxWithoutAScriptFailsInsteadOfWaiting) {
+  TApplication app("Test");
+  app.Start();  // installs the toolkit's message box
+  int result = 0;
+  EXPECT_NONFATAL_FAILURE(result = app.ExecDialog(std::make_unique<TDialog>(nullptr, 101)),
+                          "unexpected dialog \"Simple\" (no script)");
+  EXPECT_EQ(result, IDCANCEL);
+  EXPECT_NONFATAL_FAILURE(result = MessageBox(nullptr, "Overwrite?", "Test", MB_YESNOCANCEL),
+                          "unexpected native message-box \"Test\"");
+  EXPECT_EQ(result, IDCANCEL);
+  MessageBoxProc = nullptr;
+  MessageBeepProc = nullptr;
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 // Renders every dialog template of the resource files given on the command
 // line to OUTDIR/<template>.png, so a person can look at each dialog.
+// Templates named BROKEN... (tests of templates that cannot be made) are
+// left out.
 //   dialvex_render_templates OUTDIR file.res ...
 // Needs an X server (scripts/render-templates.sh starts one).
 #include <cstdio>
@@ -32,6 +34,8 @@ int main(int argc, char** argv) {
   }
   int failures = 0;
   for (const platform::TDialogTemplate* tmpl : platform::AllDialogTemplates()) {
+    // Tests keep templates that must fail to be made under this prefix.
+    if (tmpl->Name.rfind("BROKEN", 0) == 0) continue;
     const bool frame = !tmpl->MenuName.empty() || !tmpl->ClassName.empty();
     std::unique_ptr<platform::TDialog> window;
     if (frame) window = std::make_unique<platform::TDlgWindow>(nullptr, tmpl->Name);

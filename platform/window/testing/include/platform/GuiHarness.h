@@ -48,6 +48,10 @@ struct RecordedBox {
   unsigned Flags;
 };
 
+// Outside a script every modal dialog, box and native dialog is unexpected:
+// it fails the running test and is cancelled. The test main installs this.
+void FailUnexpectedModals();
+
 // The script for one test: expectations are met in order, whatever their
 // kind. Destroying the script checks that all were met.
 class ModalScript {
