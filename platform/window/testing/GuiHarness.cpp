@@ -4,10 +4,13 @@
 #include <filesystem>
 
 #include <gtest/gtest.h>
+#include <wx/dialog.h>
+#include <wx/modalhook.h>
 
 #include "platform/MessageBox.h"
 #include "platform/WindowApi.h"
 #include "platform/internal/Injection.h"
+#include "platform/internal/ToolkitWindow.h"
 
 namespace platform::testing {
 
@@ -37,14 +40,28 @@ std::string OutputDir() {
 
 enum Kind { kDialog, kBox, kNative };
 
+// The toolkit's own modal dialogs (boxes, file, font and print dialogs)
+// that nothing answered: the last resort, after any hook a test registers.
+class UnexpectedToolkitDialog : public wxModalDialogHook {
+ protected:
+  int Enter(wxDialog* dialog) override {
+    if (internal::HandleOfToolkitWindow(dialog)) return wxID_NONE;  // the layer's own: its hook answers
+    ADD_FAILURE() << "unexpected toolkit dialog \"" << dialog->GetTitle().utf8_str().data() << "\" (no script)";
+    return wxID_CANCEL;
+  }
+  void Exit(wxDialog*) override {}
+};
+
 void FailUnexpectedModals() {
+  static UnexpectedToolkitDialog* lastResort = nullptr;
+  if (!lastResort) {
+    lastResort = new UnexpectedToolkitDialog;
+    lastResort->Register();
+  }
   internal::SetModalDialogHook([](HWND dialog) {
     ADD_FAILURE() << "unexpected dialog \"" << GetWindowText(dialog) << "\" (no script)";
   });
-  internal::SetNativeDialogHook([](internal::NativeDialogRequest& request) {
-    ADD_FAILURE() << "unexpected native " << request.Kind << " \"" << request.Title << "\" (no script)";
-    return IDCANCEL;
-  });
+  internal::SetNativeDialogHook(nullptr);
 }
 
 struct ModalScript::Expectation {

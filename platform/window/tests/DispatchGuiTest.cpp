@@ -280,7 +280,7 @@ TEST(Unscripted, ADialogOrTheToolkitsBoxWithoutAScriptFailsInsteadOfWaiting) {
                           "unexpected dialog \"Simple\" (no script)");
   EXPECT_EQ(result, IDCANCEL);
   EXPECT_NONFATAL_FAILURE(result = MessageBox(nullptr, "Overwrite?", "Test", MB_YESNOCANCEL),
-                          "unexpected native message-box \"Test\"");
+                          "unexpected toolkit dialog \"Test\"");
   EXPECT_EQ(result, IDCANCEL);
   MessageBoxProc = nullptr;
   MessageBeepProc = nullptr;
