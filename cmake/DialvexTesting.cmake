@@ -3,8 +3,8 @@
 #   Every executable gets its own empty configuration directory, so no test
 #   reads or writes a real user's settings; tests that write files make their
 #   own temporary directories. GUI tests link the window layer's test main
-#   (which starts the toolkit) instead of gtest_main and run under the X
-#   server that scripts/test.sh starts.
+#   (which starts the toolkit) instead of gtest_main, and each of their runs
+#   gets an X server of its own (cmake/own-display.sh).
 #   DIALVEX_TEST_DATA is the tests/data folder beside the test's sources.
 if(DIALVEX_BUILD_TESTS)
   enable_testing()
@@ -21,6 +21,10 @@ function(dialvex_add_test name)
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock)
   if(T_GUI)
     target_link_libraries(${name} PRIVATE platform_gui_test_main)
+    # gtest_discover_tests runs the executable (listing and each test)
+    # through this launcher.
+    set_target_properties(${name} PROPERTIES
+      CROSSCOMPILING_EMULATOR ${PROJECT_SOURCE_DIR}/cmake/own-display.sh)
   else()
     target_link_libraries(${name} PRIVATE GTest::gtest_main)
   endif()
@@ -32,8 +36,7 @@ function(dialvex_add_test name)
   if(T_GUI)
     set(labels gui)
   endif()
-  # Discovery runs when the tests run, so GUI executables list their cases
-  # with the X server already up.
+  # Discovery runs when the tests run, not after each build.
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     WORKING_DIRECTORY ${scratch}
