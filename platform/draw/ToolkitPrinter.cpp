@@ -35,6 +35,7 @@ class PrintoutAdapter : public wxPrintout {
   }
 
   void OnPreparePrinting() override {
+    prepared_ = true;
     Attach();
     if (dc_ != nullptr) pages_ = CountPages(printout_, dc_, SIZE{page_.PrintableWidth(), page_.PrintableHeight()}).pages;
   }
@@ -72,6 +73,7 @@ class PrintoutAdapter : public wxPrintout {
   void OnEndPrinting() override { printout_.EndPrinting(); }
 
   bool Aborted() const { return aborted_; }
+  bool Prepared() const { return prepared_; }
   int Pages() const { return pages_; }
 
  private:
@@ -112,6 +114,7 @@ class PrintoutAdapter : public wxPrintout {
   PageGeometry page_;
   int pages_ = 0;
   bool aborted_ = false;
+  bool prepared_ = false;
 };
 
 // The toolkit's print and page setup dialogs need a window to belong to:
@@ -156,10 +159,9 @@ PrintOutcome ToolkitPrinter::Print(HWND parent, TPrintout& printout, bool prompt
     return adapter.Pages() == 0 ? PrintOutcome::NothingToPrint : PrintOutcome::Printed;
   }
   if (adapter.Aborted()) return PrintOutcome::Aborted;
-  if (wxPrinter::GetLastError() == wxPRINTER_CANCELLED) {
-    return adapter.Pages() == 0 && !prompt ? PrintOutcome::NothingToPrint
-                                           : PrintOutcome::DialogCancelled;
-  }
+  if (adapter.Prepared() && adapter.Pages() == 0) return PrintOutcome::NothingToPrint;
+  // Without a dialog nobody cancelled: the print system gave up the job.
+  if (wxPrinter::GetLastError() == wxPRINTER_CANCELLED && prompt) return PrintOutcome::DialogCancelled;
   return PrintOutcome::Failed;
 }
 
