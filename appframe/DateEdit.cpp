@@ -13,7 +13,10 @@ using platform::TransferFlag;
 
 TDateEdit::TDateEdit(platform::TWindowsObject* parent, int resourceId, bool allowUnknown,
                      std::uint32_t helpContext, std::string_view title)
-    : TEdit(parent, resourceId, kTextLen), HelpContext(helpContext), allowUnknown_(allowUnknown), title_(title) {
+    // The platform holds even the program's own text to the typing limit
+    // (one less than the text length), so the limit is raised by one to show
+    // the longest date whole; nothing is typed into this field anyway.
+    : TEdit(parent, resourceId, kTextLen + 1), HelpContext(helpContext), allowUnknown_(allowUnknown), title_(title) {
   Bind(platform::WindowMessage(platform::WM_CHAR), &TDateEdit::WMChar);
   Bind(platform::WindowMessage(platform::WM_LBUTTONDOWN), &TDateEdit::WMLButtonDown);
 }
@@ -34,6 +37,9 @@ std::uint16_t TDateEdit::Transfer(void* data, TransferFlag flag) {
     std::memcpy(data, &r, sizeof r);
   } else if (flag == TransferFlag::Set) {
     std::memcpy(&r, data, sizeof r);
+    // The setters keep a field they refuse, so start from no date: a second
+    // fill must not mix in the day of the first.
+    date_.Clear();
     date_.SetDate(r.Year, r.Month, r.Day);
     ShowDate();
   }
