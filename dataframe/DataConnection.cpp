@@ -9,7 +9,8 @@ TDataConnection::TDataConnection(platform::TStream& s) {
     return;
   }
   ReportError(nullptr, kErrorIllegalVersion, "TDataConnection");
-  s.Error(platform::stReadError, 0);
+  s.NoteIllegalVersion();
+  s.Error(platform::stGetError, 0);
 }
 
 void TDataConnection::Store(platform::TStream& s) {

@@ -17,7 +17,8 @@ TDataObject::TDataObject(platform::TStream& s) {
       break;
     default:
       ReportError(nullptr, kErrorIllegalVersion, "TDataObject");
-      s.Error(platform::stReadError, 0);
+      s.NoteIllegalVersion();
+      s.Error(platform::stGetError, 0);
       break;
   }
 }

@@ -72,7 +72,8 @@ TEST_F(StoredForm, ObjectPartVersion0IsReadAsSixBytes) {
 }
 
 // A version the program does not know: the box once, and the load fails as
-// a read error, so the record never joins a list.
+// a file that is not the program's or is corrupted, so the record never
+// joins a list.
 TEST_F(StoredForm, UnknownObjectVersionFailsTheLoadAfterItsBox) {
   for (const char* version : {"02", "FF"}) {
     SCOPED_TRACE(version);
@@ -80,7 +81,7 @@ TEST_F(StoredForm, UnknownObjectVersionFailsTheLoadAfterItsBox) {
     TMemoryStream in(Hex(std::string("027A 0100 0001 1000 017A") + version +
                          "04030201 00 03416E6E"));  // a note list holding it
     auto list = in.GetAs<TNoteList>();
-    EXPECT_EQ(in.Status(), platform::stReadError);
+    EXPECT_EQ(in.Status(), platform::stGetError);
     ASSERT_EQ(boxes.Boxes().size(), 1u);
     EXPECT_EQ(boxes.Boxes()[0].text, "Illegal TDataObject version.");
     EXPECT_EQ(boxes.Boxes()[0].flags, platform::MB_OK | platform::MB_ICONSTOP);
@@ -148,7 +149,7 @@ TEST_F(StoredForm, LinkPartIsVersion0AndTheTargetId) {
 TEST_F(StoredForm, UnknownLinkVersionFailsTheLoadAfterItsBox) {
   TMemoryStream in(Hex("037A 01 07000000 00"));
   auto link = in.GetAs<TNoteConnection>();
-  EXPECT_EQ(in.Status(), platform::stReadError);
+  EXPECT_EQ(in.Status(), platform::stGetError);
   ASSERT_EQ(boxes.Boxes().size(), 1u);
   EXPECT_EQ(boxes.Boxes()[0].text, "Illegal TDataConnection version.");
   ASSERT_NE(link, nullptr);

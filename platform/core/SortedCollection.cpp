@@ -15,7 +15,7 @@ TSortedCollection::TSortedCollection(TStream& s, ItemCheck accept) {
   delta_ = s.ReadInt16();
   if (s.Status() != stOk) return;
   if (count < 0 || count > kMaxCollectionSize || limit < count) {
-    s.Error(stReadError, 0);
+    s.Error(stGetError, 0);
     return;
   }
   limit_ = std::min(limit, kMaxCollectionSize);

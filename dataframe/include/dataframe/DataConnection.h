@@ -8,7 +8,7 @@
 //
 // Stored link part (little-endian): version 0, TargetId (4 bytes). Another
 // version is reported ('Illegal TDataConnection version.') and the load
-// fails as a read error, with TargetId left NullId.
+// fails as stGetError, with TargetId left NullId.
 #pragma once
 
 #include <memory>

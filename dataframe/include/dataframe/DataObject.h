@@ -10,8 +10,9 @@
 //   version 1:  01, Id (4 bytes)          5 bytes, what Store writes
 //   version 0:  00, Id (4 bytes), 1 byte  6 bytes, read and the last dropped
 // Any other version is reported ('Illegal TDataObject version.') and the
-// load fails as a read error: a record whose identity is unknown must not
-// join an open phone book, and the bytes that follow are out of step.
+// load fails as stGetError (the stream check's "not a ... file or it is
+// corrupted"): a record whose identity is unknown must not join an open
+// phone book, and the bytes that follow are out of step.
 #pragma once
 
 #include <cstdint>

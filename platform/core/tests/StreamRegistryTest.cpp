@@ -272,7 +272,7 @@ TEST(SortedCollection, DamagedCountsPlaceNoItem) {
     bytes.insert(bytes.end(), {0, 0});
     TMemoryStream in(bytes);
     auto list = in.GetAs<TItemList>();
-    EXPECT_EQ(in.Status(), stReadError) << c.count << "/" << c.limit;
+    EXPECT_EQ(in.Status(), stGetError) << c.count << "/" << c.limit;
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->Count(), 0);
   }

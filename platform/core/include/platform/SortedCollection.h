@@ -8,8 +8,9 @@
 // Limit is the capacity the list had when it was written; it grows by Delta
 // when an insert finds the list full. Reading puts the items at positions 0
 // to Count - 1 as stored, without sorting. A stored Count above
-// kMaxCollectionSize or below 0, or a Limit below Count, fails the read as
-// stReadError and places no item.
+// kMaxCollectionSize or below 0, or a Limit below Count, is no list this
+// class writes: the read fails as stGetError (the stream check's "not a ...
+// file or it is corrupted") and places no item.
 //
 // The key of an item is the item itself; the descendant supplies Compare.
 //

@@ -1,0 +1,68 @@
+#include <cstring>
+
+#include "StoredParts.h"
+#include "TransferText.h"
+#include "foundation/Compare.h"
+#include "foundation/TextUtil.h"
+#include "records/Address.h"
+#include "records/CurrentLists.h"
+
+namespace {
+
+const TAddress& AsAddress(const platform::TStreamable& item) { return static_cast<const TAddress&>(item); }
+
+// The resolved ZIP code and the upper-cased street: a typed street (which
+// has no ZIP code) names a listed address without a resolvable one.
+platform::ShortString MatchText(const TAddress& a) {
+  const TZipCode* zip = a.ZipCode.GetZipCode();
+  platform::ShortString text = zip != nullptr ? RightAlignedZip(zip->Zip) : "00000";
+  text += UpperStr(a.Street).view();
+  return text;
+}
+
+}  // namespace
+
+TAddressList::TAddressList() : TDataList(256, 16) {}
+
+TAddressList::TAddressList(platform::TStream& s) : TDataList(s, platform::IsItemOf<TAddress>) {
+  ReadTrailingVersion(s, "TAddressList");
+}
+
+TAddressList::~TAddressList() {
+  if (CurrentAddressList == this) CurrentAddressList = nullptr;
+}
+
+void TAddressList::Store(platform::TStream& s) {
+  TDataList::Store(s);
+  s.WriteByte(0);
+}
+
+int TAddressList::Compare(const TStreamable& key1, const TStreamable& key2) const {
+  int r = CompareText(AsAddress(key1).GetSortKey(), AsAddress(key2).GetSortKey());
+  return r != 0 ? r : TDataList::Compare(key1, key2);
+}
+
+void TAddressList::MakeCurrent() { CurrentAddressList = this; }
+
+int TAddressList::CompareContents(const TDataObject& key, const TDataObject& item) const {
+  return CompareStr(MatchText(AsAddress(key)), MatchText(AsAddress(item)));
+}
+
+TAddressConnection::TAddressConnection(platform::TStream& s) : TDataConnection(s) {
+  ReadTrailingVersion(s, "TAddressConnection");
+}
+
+void TAddressConnection::Store(platform::TStream& s) {
+  TDataConnection::Store(s);
+  s.WriteByte(0);
+}
+
+TDataList* TAddressConnection::GetList() const { return CurrentAddressList; }
+
+TAddress* TAddressConnection::GetAddress() const { return dynamic_cast<TAddress*>(GetTarget()); }
+
+std::unique_ptr<TDataObject> TAddressConnection::NewFromText(const char* text) const {
+  auto address = std::make_unique<TAddress>();
+  address->Street = std::string_view(text, strnlen(text, 255));
+  return address;
+}

@@ -1,0 +1,73 @@
+#include <cstring>
+
+#include "StoredParts.h"
+#include "foundation/Compare.h"
+#include "foundation/TextUtil.h"
+#include "records/CurrentLists.h"
+#include "records/Person.h"
+
+namespace {
+
+const TPerson& AsPerson(const platform::TStreamable& item) { return static_cast<const TPerson&>(item); }
+
+platform::ShortString MatchText(const TPerson& p) {
+  platform::ShortString text = UpperStr(p.Last);
+  text += UpperStr(p.CommonName).view();
+  return text;
+}
+
+}  // namespace
+
+TPersonList::TPersonList() : TDataList(256, 16) {}
+
+TPersonList::TPersonList(platform::TStream& s) : TDataList(s, platform::IsItemOf<TPerson>) {
+  ReadTrailingVersion(s, "TPersonList");
+}
+
+TPersonList::~TPersonList() {
+  if (CurrentPersonList == this) CurrentPersonList = nullptr;
+}
+
+void TPersonList::Store(platform::TStream& s) {
+  TDataList::Store(s);
+  s.WriteByte(0);
+}
+
+int TPersonList::Compare(const TStreamable& key1, const TStreamable& key2) const {
+  int r = CompareText(AsPerson(key1).GetSortKey(), AsPerson(key2).GetSortKey());
+  return r != 0 ? r : TDataList::Compare(key1, key2);
+}
+
+void TPersonList::MakeCurrent() { CurrentPersonList = this; }
+
+int TPersonList::CompareContents(const TDataObject& key, const TDataObject& item) const {
+  return CompareStr(MatchText(AsPerson(key)), MatchText(AsPerson(item)));
+}
+
+TPersonConnection::TPersonConnection(platform::TStream& s) : TDataConnection(s) {
+  ReadTrailingVersion(s, "TPersonConnection");
+}
+
+void TPersonConnection::Store(platform::TStream& s) {
+  TDataConnection::Store(s);
+  s.WriteByte(0);
+}
+
+TDataList* TPersonConnection::GetList() const { return CurrentPersonList; }
+
+TPerson* TPersonConnection::GetPerson() const { return dynamic_cast<TPerson*>(GetTarget()); }
+
+std::unique_ptr<TDataObject> TPersonConnection::NewFromText(const char* text) const {
+  auto person = std::make_unique<TPerson>();
+  std::string_view s(text, strnlen(text, 255));
+  std::size_t space = s.find(' ');
+  std::string_view word = s.substr(0, space);
+  person->CommonName = word;
+  person->First = word;
+  if (space != std::string_view::npos) {
+    std::string_view rest = s.substr(space + 1);
+    while (!rest.empty() && rest.front() == ' ') rest.remove_prefix(1);
+    person->Last = rest;
+  }
+  return person;
+}

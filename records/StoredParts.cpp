@@ -1,0 +1,15 @@
+#include "StoredParts.h"
+
+#include "foundation/MessageBoxes.h"
+
+bool ReadLeadingVersion(platform::TStream& s, std::string_view className, std::uint16_t typeNumber) {
+  if (s.ReadByte() == 0) return true;
+  ReportError(nullptr, kErrorIllegalVersion, className);
+  s.NoteIllegalVersion();
+  s.Error(platform::stGetError, static_cast<std::int16_t>(typeNumber));
+  return false;
+}
+
+void ReadTrailingVersion(platform::TStream& s, std::string_view className) {
+  if (s.ReadByte() != 0) ReportError(nullptr, kErrorIllegalVersion, className);
+}

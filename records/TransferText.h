@@ -1,0 +1,31 @@
+// Texts in transfer records: NUL-terminated in a field of fixed width. A
+// field that a control filled completely may lack its NUL, so reading
+// never goes past the field's width.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <string_view>
+
+#include "platform/FixedString.h"
+
+template <std::size_t W>
+std::string_view FieldText(const char (&field)[W]) {
+  return std::string_view(field, strnlen(field, W));
+}
+
+// Copies text into the field, cut to W - 1 characters and NUL-terminated.
+template <std::size_t W>
+void SetFieldText(char (&field)[W], std::string_view text) {
+  std::size_t n = text.size() < W - 1 ? text.size() : W - 1;
+  std::memcpy(field, text.data(), n);
+  std::memset(field + n, 0, W - n);
+}
+
+// The value of a number typed into a field; 0 when it is not a number.
+std::int32_t FieldNumber(std::string_view text);
+
+// The decimal text of n right-aligned in 5 characters (a longer number in
+// full): the ZIP code part of the records' matching texts and sort keys.
+platform::ShortString RightAlignedZip(std::int32_t n);

@@ -1,0 +1,36 @@
+// What the records' tests share: the stream types registered once per
+// test program (as the program's start does), and byte fixtures written as
+// hexadecimal text with blanks between the fields.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/MemoryStream.h"
+#include "platform/Stream.h"
+#include "records/PhoneFile.h"
+
+using Bytes = std::vector<std::uint8_t>;
+
+// Dates, the data framework's and the phone book's stream types; once.
+void RegisterAllStreamTypes();
+
+// "01 2A000000" -> {0x01, 0x2A, 0, 0, 0}; blanks are ignored.
+Bytes Hex(std::string_view text);
+// The bytes as upper-case pairs without blanks.
+std::string HexOf(const Bytes& bytes);
+// What Put writes for object: its type word and body.
+Bytes PutBytes(platform::TStreamable* object);
+// A string field of the given capacity holding text, as stored.
+std::string HexField(std::string_view text, std::size_t capacity);
+
+// The bytes of a phone book as saved.
+Bytes SavedBytes(TPhoneFile& book);
+// Reads bytes back as a phone book; status receives the stream's status.
+std::unique_ptr<TPhoneFile> LoadBytes(const Bytes& bytes, std::int16_t* status = nullptr);
+
+// Reads a file of test data (DIALVEX_TEST_DATA) whole.
+Bytes ReadTestFile(const std::string& name);
