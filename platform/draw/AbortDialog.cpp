@@ -7,7 +7,7 @@
 #include <wx/stattext.h>
 #include <wx/utils.h>
 
-#include "ToolkitWindow.h"
+#include "platform/internal/ToolkitWindow.h"
 #include "platform/Cp1252.h"
 #include "platform/Printer.h"
 #include "platform/StringTable.h"
@@ -34,7 +34,7 @@ struct AbortDialog::Window {
 AbortDialog::AbortDialog(HWND owner, const std::string& title, const std::string& deviceName)
     : window_(std::make_unique<Window>()) {
   if (wxTheApp == nullptr || !wxTheApp->IsGUI()) return;
-  auto* dialog = new wxDialog(ToolkitWindowOf(owner), wxID_ANY, Text(Res(sPrinting)),
+  auto* dialog = new wxDialog(internal::ToolkitWindowOf(owner), wxID_ANY, Text(Res(sPrinting)),
                               wxDefaultPosition, wxDefaultSize, wxCAPTION, "PrintAbortDialog");
   auto* column = new wxBoxSizer(wxVERTICAL);
   column->Add(new wxStaticText(dialog, wxID_ANY, Text(title)), 0, wxALL | wxALIGN_CENTER, 10);

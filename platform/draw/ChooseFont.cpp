@@ -4,10 +4,15 @@
 #include <wx/cmndata.h>
 #include <wx/fontdlg.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <map>
+#include <string>
 
-#include "ToolkitWindow.h"
+#include "platform/MessageBox.h"
+#include "platform/internal/ModalHooks.h"
+#include "platform/internal/ToolkitWindow.h"
 #include "platform/Cp1252.h"
 #include "platform/Gdi.h"
 
@@ -23,52 +28,108 @@ int PixelsPerInch(HDC dc) {
   return screenDpi;
 }
 
-wxFont FontOf(const CHOOSEFONT& cf, int dpi) {
+// The dialog's fields, as the toolkit's dialog and a test's script share
+// them: "face", "points" (tenths), "weight", "italic", "underline",
+// "strikeout" ("1" or "0"), "color" (the COLORREF in decimal); "effects" and
+// "height" (the start's lfHeight) go in only.
+using Fields = std::map<std::string, std::string>;
+
+int Number(const Fields& f, const char* name, int otherwise) {
+  auto it = f.find(name);
+  if (it == f.end()) return otherwise;
+  try {
+    return std::stoi(it->second);
+  } catch (...) {
+    return otherwise;
+  }
+}
+
+Fields FieldsOf(const CHOOSEFONT& cf) {
   const LOGFONT& lf = *cf.lpLogFont;
-  double points = cf.iPointSize / 10.0;
-  if (points <= 0) points = std::abs(lf.lfHeight) * 72.0 / dpi;
+  Fields f;
+  if (cf.Flags & CF_INITTOLOGFONTSTRUCT) {
+    f["face"] = std::string(lf.lfFaceName, strnlen(lf.lfFaceName, LF_FACESIZE));
+    f["height"] = std::to_string(lf.lfHeight);
+    f["weight"] = std::to_string(lf.lfWeight);
+    f["italic"] = lf.lfItalic ? "1" : "0";
+    f["underline"] = lf.lfUnderline ? "1" : "0";
+    f["strikeout"] = lf.lfStrikeOut ? "1" : "0";
+  }
+  f["points"] = std::to_string(cf.iPointSize);
+  f["color"] = std::to_string(cf.rgbColors);
+  f["effects"] = (cf.Flags & CF_EFFECTS) ? "1" : "0";
+  return f;
+}
+
+wxFont InitialFont(const Fields& f, int dpi) {
+  double points = Number(f, "points", 0) / 10.0;
+  if (points <= 0) points = std::abs(Number(f, "height", 0)) * 72.0 / dpi;
   if (points <= 0) points = 12;
   wxFontInfo info(points);
-  info.FaceName(wxString::FromUTF8(Cp1252ToUtf8(std::string(lf.lfFaceName, strnlen(lf.lfFaceName, LF_FACESIZE)))));
-  if (lf.lfItalic) info.Italic();
-  if (lf.lfUnderline) info.Underlined();
-  if (lf.lfStrikeOut) info.Strikethrough();
+  auto face = f.find("face");
+  if (face != f.end()) info.FaceName(wxString::FromUTF8(Cp1252ToUtf8(face->second)));
+  if (Number(f, "italic", 0)) info.Italic();
+  if (Number(f, "underline", 0)) info.Underlined();
+  if (Number(f, "strikeout", 0)) info.Strikethrough();
   wxFont font(info);
-  if (lf.lfWeight >= 100 && lf.lfWeight <= 1000) font.SetNumericWeight(lf.lfWeight);
+  const int weight = Number(f, "weight", 0);
+  if (weight >= 100 && weight <= 1000) font.SetNumericWeight(weight);
   return font;
+}
+
+int ShowToolkitDialog(internal::NativeDialogRequest& request, bool initialise, int dpi) {
+  Fields& f = request.Fields;
+  const COLORREF color = static_cast<COLORREF>(Number(f, "color", 0));
+  wxFontData data;
+  data.EnableEffects(Number(f, "effects", 0) != 0);
+  if (initialise) data.SetInitialFont(InitialFont(f, dpi));
+  data.SetColour(wxColour(GetRValue(color), GetGValue(color), GetBValue(color)));
+  wxFontDialog dialog(internal::ToolkitWindowOf(request.Owner), data);
+  if (dialog.ShowModal() != wxID_OK) return IDCANCEL;
+  const wxFontData& chosen = dialog.GetFontData();
+  const wxFont font = chosen.GetChosenFont();
+  if (!font.IsOk()) return IDCANCEL;
+  f["face"] = Utf8ToCp1252(font.GetFaceName().utf8_string());
+  f["points"] = std::to_string(std::lround(font.GetFractionalPointSize() * 10));
+  f["weight"] = std::to_string(font.GetNumericWeight());
+  f["italic"] = font.GetStyle() != wxFONTSTYLE_NORMAL ? "1" : "0";
+  f["underline"] = font.GetUnderlined() ? "1" : "0";
+  f["strikeout"] = font.GetStrikethrough() ? "1" : "0";
+  const wxColour c = chosen.GetColour();
+  if (c.IsOk()) f["color"] = std::to_string(RGB(c.Red(), c.Green(), c.Blue()));
+  return IDOK;
 }
 
 }  // namespace
 
 bool ChooseFont(CHOOSEFONT& cf) {
-  if (cf.lpLogFont == nullptr || wxTheApp == nullptr || !wxTheApp->IsGUI()) return false;
+  if (cf.lpLogFont == nullptr) return false;
   const int dpi = PixelsPerInch(cf.hDC);
-  const bool effects = (cf.Flags & CF_EFFECTS) != 0;
-  wxFontData data;
-  data.EnableEffects(effects);
-  if (cf.Flags & CF_INITTOLOGFONTSTRUCT) data.SetInitialFont(FontOf(cf, dpi));
-  data.SetColour(wxColour(GetRValue(cf.rgbColors), GetGValue(cf.rgbColors), GetBValue(cf.rgbColors)));
-  wxFontDialog dialog(ToolkitWindowOf(cf.hwndOwner), data);
-  if (dialog.ShowModal() != wxID_OK) return false;
+  internal::NativeDialogRequest request{"font", "", cf.hwndOwner, FieldsOf(cf)};
+  const bool initialise = (cf.Flags & CF_INITTOLOGFONTSTRUCT) != 0;
+  const int result = internal::RunNativeModal(request, [&](internal::NativeDialogRequest& r) {
+    if (wxTheApp == nullptr || !wxTheApp->IsGUI()) return IDCANCEL;
+    return ShowToolkitDialog(r, initialise, dpi);
+  });
+  if (result != IDOK) return false;
 
-  const wxFontData& chosen = dialog.GetFontData();
-  const wxFont font = chosen.GetChosenFont();
-  if (!font.IsOk()) return false;
-  cf.iPointSize = static_cast<int>(std::lround(font.GetFractionalPointSize() * 10));
+  const Fields& f = request.Fields;
+  const bool effects = (cf.Flags & CF_EFFECTS) != 0;
   LOGFONT& lf = *cf.lpLogFont;
-  const std::string face = Utf8ToCp1252(font.GetFaceName().utf8_string());
-  std::memset(lf.lfFaceName, 0, sizeof lf.lfFaceName);
-  std::memcpy(lf.lfFaceName, face.data(), std::min(face.size(), std::size_t{LF_FACESIZE - 1}));
+  cf.iPointSize = Number(f, "points", cf.iPointSize);
+  auto face = f.find("face");
+  if (face != f.end()) {
+    std::memset(lf.lfFaceName, 0, sizeof lf.lfFaceName);
+    std::memcpy(lf.lfFaceName, face->second.data(),
+                std::min(face->second.size(), std::size_t{LF_FACESIZE - 1}));
+  }
   lf.lfHeight = static_cast<std::int16_t>(-MulDiv(cf.iPointSize, dpi, 720));
   lf.lfWidth = 0;
-  lf.lfWeight = static_cast<std::int16_t>(font.GetNumericWeight());
-  lf.lfItalic = font.GetStyle() != wxFONTSTYLE_NORMAL ? 1 : 0;
-  lf.lfUnderline = effects && font.GetUnderlined() ? 1 : 0;
-  lf.lfStrikeOut = effects && font.GetStrikethrough() ? 1 : 0;
-  if (effects) {
-    const wxColour c = chosen.GetColour();
-    cf.rgbColors = c.IsOk() ? RGB(c.Red(), c.Green(), c.Blue()) : cf.rgbColors;
-  }
+  lf.lfWeight = static_cast<std::int16_t>(Number(f, "weight", FW_NORMAL));
+  lf.lfItalic = Number(f, "italic", 0) ? 1 : 0;
+  lf.lfUnderline = effects && Number(f, "underline", 0) ? 1 : 0;
+  lf.lfStrikeOut = effects && Number(f, "strikeout", 0) ? 1 : 0;
+  if (effects) cf.rgbColors = static_cast<COLORREF>(Number(f, "color", static_cast<int>(cf.rgbColors)));
   return true;
 }
 

@@ -31,6 +31,7 @@ class FontObject : public GdiObject {
  public:
   explicit FontObject(const LOGFONT& lf) : logFont(lf) {}
   LOGFONT logFont;
+  std::shared_ptr<void> toolkitFont;  // made when a control is given the font
 };
 
 class PenObject : public GdiObject {
@@ -154,5 +155,8 @@ class CairoDeviceContext : public DeviceContext {
 };
 
 double ScreenResolution();
+// Lets the window layer turn a font handle of WM_SETFONT into the toolkit's
+// font; installed with the first font made.
+void InstallFontResolver();
 
 }  // namespace platform

@@ -7,6 +7,7 @@
 namespace platform {
 
 HFONT CreateFontIndirect(const LOGFONT& font) {
+  InstallFontResolver();
   LOGFONT copy = font;
   copy.lfFaceName[LF_FACESIZE - 1] = '\0';  // a caller's unterminated name stays inside
   return GdiObjectTable::Instance().Adopt(std::make_unique<FontObject>(copy));

@@ -1,6 +1,8 @@
 #include "platform/Printer.h"
 
 #include <cstdio>
+#include <functional>
+#include <string>
 
 #include "AbortDialog.h"
 #include "PrintRun.h"
@@ -11,11 +13,10 @@
 #include "platform/RecordingDC.h"
 #include "platform/StringTable.h"
 #include "platform/Wvsprintf.h"
+#include "platform/internal/ModalHooks.h"
 
 namespace platform {
 
-PrintDialogFunction PrintDialogHook;
-PrintSetupFunction PrintSetupHook;
 
 struct TPrinter::State {
   ToolkitPrinter toolkit;
@@ -47,25 +48,52 @@ void TPrinter::SetDestination(PrintDestination destination, std::string_view pat
 }
 
 void TPrinter::Setup(HWND parent) {
-  if (PrintSetupHook) {
-    PrintSetupHook(parent);
-    return;
-  }
-  state_->toolkit.Setup(parent);
+  internal::NativeDialogRequest request{"print-setup", "", parent, {}};
+  internal::RunNativeModal(request, [this, parent](internal::NativeDialogRequest&) {
+    return state_->toolkit.Setup(parent) ? IDOK : IDCANCEL;
+  });
 }
 
 namespace {
+
+struct PageRange {
+  int from = 1;
+  int to = 0;  // 0: the last page
+};
+
+int Field(const internal::NativeDialogRequest& r, const char* name, int otherwise) {
+  auto it = r.Fields.find(name);
+  if (it == r.Fields.end()) return otherwise;
+  try {
+    return std::stoi(it->second);
+  } catch (...) {
+    return otherwise;
+  }
+}
+
+// The print dialog. ShowReal runs the toolkit's own (which prints as well);
+// when a script answers instead, the range it gives is printed afterwards.
+int RunPrintDialog(HWND parent, const TPrintout& printout, int pages, PageRange& range,
+                   const std::function<int()>& showReal) {
+  internal::NativeDialogRequest request{
+      "print", printout.Title(), parent,
+      {{"pages", std::to_string(pages)}, {"from", "1"}, {"to", "0"}, {"copies", "1"}}};
+  const int result = internal::RunNativeModal(
+      request, [&](internal::NativeDialogRequest&) { return showReal ? showReal() : IDOK; });
+  range.from = Field(request, "from", 1);
+  range.to = Field(request, "to", 0);
+  return result;
+}
 
 PrintOutcome PrintToDevice(HWND parent, TPrintout& printout, PageDevice& device,
                            const std::string& deviceName) {
   if (device.Dc() == nullptr) return PrintOutcome::OutOfMemory;
   const PageCount count = CountPages(printout, device.Dc(), device.PageSize());
-  PrintDialogData data;
-  data.pageCount = count.pages;
-  if (count.wantsDialog && PrintDialogHook && !PrintDialogHook(parent, data))
+  PageRange range;
+  if (count.wantsDialog && RunPrintDialog(parent, printout, count.pages, range, nullptr) != IDOK)
     return PrintOutcome::DialogCancelled;
   AbortDialog abort(parent, printout.Title(), deviceName);
-  return RunPages(printout, device, count.pages, data.fromPage, data.toPage,
+  return RunPages(printout, device, count.pages, range.from, range.to,
                   [&abort] { return abort.Cancelled(); });
 }
 
@@ -75,22 +103,28 @@ bool TPrinter::Print(HWND parent, TPrintout& printout) {
   State& s = *state_;
   if (s.destination == PrintDestination::Printer) {
     // Whether the printout wants the dialog is asked before the print system
-    // has a device context; its page count is asked again inside the run.
-    HDC nominal = CreateRecordingDC(s.toolkit.NominalPage());
-    const PageCount before = CountPages(printout, nominal, SIZE{s.toolkit.NominalPage().PrintableWidth(),
-                                                                s.toolkit.NominalPage().PrintableHeight()});
+    // has a device context; the page count that prints is asked again inside
+    // the run, on the printer the dialog left chosen.
+    const PageGeometry nominal = s.toolkit.NominalPage();
+    HDC measuring = CreateRecordingDC(nominal);
+    const PageCount before =
+        CountPages(printout, measuring, SIZE{nominal.PrintableWidth(), nominal.PrintableHeight()});
     printout.SetPrintParams(nullptr, SIZE{});
-    DeleteDC(nominal);
-    PrintDialogData data;
-    data.pageCount = before.pages;
-    bool prompt = before.wantsDialog;
-    if (prompt && PrintDialogHook) {
-      prompt = false;
-      s.outcome = PrintDialogHook(parent, data)
-                      ? s.toolkit.Print(parent, printout, false, data.fromPage, data.toPage)
-                      : PrintOutcome::DialogCancelled;
+    DeleteDC(measuring);
+    if (!before.wantsDialog) {
+      s.outcome = s.toolkit.Print(parent, printout, false, 1, 0);
     } else {
-      s.outcome = s.toolkit.Print(parent, printout, prompt, 1, 0);
+      bool ranReal = false;
+      PageRange range;
+      const int result = RunPrintDialog(parent, printout, before.pages, range, [&] {
+        ranReal = true;
+        s.outcome = s.toolkit.Print(parent, printout, true, 1, 0);
+        return s.outcome == PrintOutcome::DialogCancelled ? IDCANCEL : IDOK;
+      });
+      if (!ranReal) {
+        s.outcome = result == IDOK ? s.toolkit.Print(parent, printout, false, range.from, range.to)
+                                   : PrintOutcome::DialogCancelled;
+      }
     }
   } else {
     auto device = s.destination == PrintDestination::PdfFile ? MakePdfDevice(s.path, s.page)

@@ -3,6 +3,7 @@
 #include <wx/app.h>
 #include <wx/cmndata.h>
 #include <wx/dc.h>
+#include <wx/frame.h>
 #include <wx/graphics.h>
 #include <wx/print.h>
 #include <wx/printdlg.h>
@@ -12,7 +13,7 @@
 #include "AbortDialog.h"
 #include "DeviceContext.h"
 #include "PrintRun.h"
-#include "ToolkitWindow.h"
+#include "platform/internal/ToolkitWindow.h"
 #include "platform/Cp1252.h"
 #include "platform/Gdi.h"
 
@@ -111,6 +112,27 @@ class PrintoutAdapter : public wxPrintout {
   bool aborted_ = false;
 };
 
+// The toolkit's print and page setup dialogs need a window to belong to:
+// the owner's, else the application's top window, else a hidden one made
+// for the dialog.
+class DialogOwner {
+ public:
+  explicit DialogOwner(HWND owner) : window_(internal::ToolkitWindowOf(owner)) {
+    if (window_ == nullptr && wxTheApp != nullptr) window_ = wxTheApp->GetTopWindow();
+    if (window_ == nullptr) window_ = hidden_ = new wxFrame(nullptr, wxID_ANY, wxString());
+  }
+  ~DialogOwner() {
+    if (hidden_ != nullptr) hidden_->Destroy();
+  }
+  DialogOwner(const DialogOwner&) = delete;
+  DialogOwner& operator=(const DialogOwner&) = delete;
+  wxWindow* get() const { return window_; }
+
+ private:
+  wxWindow* window_;
+  wxFrame* hidden_ = nullptr;
+};
+
 }  // namespace
 
 struct ToolkitPrinter::Data {
@@ -125,7 +147,8 @@ PrintOutcome ToolkitPrinter::Print(HWND parent, TPrintout& printout, bool prompt
   AbortDialog abort(parent, printout.Title(), DeviceName());
   PrintoutAdapter adapter(printout, abort, from, to);
   wxPrinter printer(&data_->dialogData);
-  const bool printed = printer.Print(ToolkitWindowOf(parent), &adapter, prompt);
+  DialogOwner owner(parent);
+  const bool printed = printer.Print(owner.get(), &adapter, prompt);
   if (printed) {
     data_->dialogData = printer.GetPrintDialogData();
     return adapter.Pages() == 0 ? PrintOutcome::NothingToPrint : PrintOutcome::Printed;
@@ -141,7 +164,8 @@ PrintOutcome ToolkitPrinter::Print(HWND parent, TPrintout& printout, bool prompt
 bool ToolkitPrinter::Setup(HWND parent) {
   if (wxTheApp == nullptr || !wxTheApp->IsGUI()) return false;
   wxPageSetupDialogData setup(data_->dialogData.GetPrintData());
-  wxPageSetupDialog dialog(ToolkitWindowOf(parent), &setup);
+  DialogOwner owner(parent);
+  wxPageSetupDialog dialog(owner.get(), &setup);
   if (dialog.ShowModal() != wxID_OK) return false;
   data_->dialogData.SetPrintData(dialog.GetPageSetupDialogData().GetPrintData());
   return true;

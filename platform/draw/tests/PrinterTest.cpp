@@ -12,6 +12,7 @@
 #include "platform/PrintToFile.h"
 #include "platform/Printer.h"
 #include "platform/RecordingDC.h"
+#include "platform/internal/ModalHooks.h"
 
 namespace {
 
@@ -79,7 +80,7 @@ class Printing : public ::testing::Test {
     fs::create_directories(dir_);
   }
   void TearDown() override {
-    PrintDialogHook = nullptr;
+    internal::SetNativeDialogHook(nullptr);
     fs::remove_all(dir_);
   }
   fs::path dir_;
@@ -121,20 +122,23 @@ TEST_F(Printing, APrintoutWithoutPagesPrintsNothingAndReportsNothing) {
 
 TEST_F(Printing, ThePrintDialogIsAskedOnlyWhenThePrintoutWantsIt) {
   int asked = 0;
-  PrintDialogData seen;
-  PrintDialogHook = [&](HWND, PrintDialogData& d) {
+  std::string seenPages, seenTitle;
+  internal::SetNativeDialogHook([&](internal::NativeDialogRequest& r) {
+    EXPECT_EQ(r.Kind, "print");
     ++asked;
-    seen = d;
-    d.fromPage = 2;
-    d.toPage = 3;
-    return true;
-  };
+    seenPages = r.Fields["pages"];
+    seenTitle = r.Title;
+    r.Fields["from"] = "2";
+    r.Fields["to"] = "3";
+    return IDOK;
+  });
   TPrinter printer;
   printer.SetDestination(PrintDestination::PdfFile, (dir_ / "range.pdf").string());
   LoggingPrintout book("Phone Book", 4, true, false);
   EXPECT_TRUE(printer.Print(nullptr, book));
   EXPECT_EQ(asked, 1);
-  EXPECT_EQ(seen.pageCount, 4);
+  EXPECT_EQ(seenPages, "4");
+  EXPECT_EQ(seenTitle, "Phone Book");
   EXPECT_NE(book.log.find("BeginDocument 2-3;PrintPage 2;PrintPage 3;EndDocument"), std::string::npos);
   EXPECT_EQ(PdfPages(dir_ / "range.pdf"), 2);
 
@@ -147,7 +151,7 @@ TEST_F(Printing, ThePrintDialogIsAskedOnlyWhenThePrintoutWantsIt) {
 }
 
 TEST_F(Printing, CancellingTheDialogIsNoFailure) {
-  PrintDialogHook = [](HWND, PrintDialogData&) { return false; };
+  internal::SetNativeDialogHook([](internal::NativeDialogRequest&) { return IDCANCEL; });
   TPrinter printer;
   printer.SetDestination(PrintDestination::PdfFile, (dir_ / "cancelled.pdf").string());
   LoggingPrintout book("Phone Book", 2, true, false);

@@ -143,24 +143,67 @@ TEST(TextOut, DrawsWithTheTopLeftAtThePoint) {
 }
 
 TEST(TextOut, EscapementTurnsAboutTheCellsTopLeft) {
+  // Turned left the text reads upward from the point and its cell lies to
+  // the right of it (the letters' tops face left); turned right it reads
+  // downward and the cell lies to the left.
+  for (int escapement : {900, -900}) {
+    SCOPED_TRACE(escapement);
+    PageGeometry g = PageGeometry::Letter(100);
+    HDC page = CreateRasterPageDC(g);
+    SetMapMode(page, MM_TWIPS);
+    HFONT turned = CreateFontIndirect(Font("Arial", -720, FW_NORMAL, escapement));
+    HFONT old = SelectObject(page, turned);
+    const SIZE extent = GetTextExtent(page, "HHHH");  // along the text, and its cell
+    ASSERT_TRUE(TextOut(page, 2880, -4320, "HHHH"));
+    const Box b = InkBox(page, g);
+    const int px = 25 + 200, py = 25 + 300;  // the point in paper pixels
+    const int length = extent.cx * 100 / 1440, cell = extent.cy * 100 / 1440;
+    if (escapement > 0) {
+      EXPECT_NEAR(b.bottom, py - 4, 4);  // the first H's left side is at the point
+      EXPECT_NEAR(py - b.top, length, 6);
+      EXPECT_GE(b.left, px);
+      EXPECT_LE(b.right, px + cell);
+    } else {
+      EXPECT_NEAR(b.top, py + 4, 4);
+      EXPECT_NEAR(b.bottom - py, length, 6);
+      EXPECT_LE(b.right, px);
+      EXPECT_GE(b.left, px - cell);
+    }
+    SelectObject(page, old);
+    DeleteObject(turned);
+    DeleteDC(page);
+  }
+}
+
+TEST(TextOut, APageMaySwitchToDevicePixelsAndBack) {
+  // As the envelope prints its logo: a raster copy in MM_TEXT at the top
+  // left, then text in twips beside it.
   PageGeometry g = PageGeometry::Letter(100);
   HDC page = CreateRasterPageDC(g);
+  HDC memory = CreateCompatibleDC(page);
+  HBITMAP logo = CreateCompatibleBitmap(page, 40, 30);  // black
+  HBITMAP oldBitmap = SelectObject(memory, logo);
+  SetMapMode(page, MM_TEXT);
+  ASSERT_TRUE(BitBlt(page, 0, 0, 40, 30, memory, 0, 0, SRCCOPY));
   SetMapMode(page, MM_TWIPS);
-  HFONT up = CreateFontIndirect(Font("Arial", -720, FW_NORMAL, 900));
-  HFONT old = SelectObject(page, up);
-  const SIZE extent = GetTextExtent(page, "HHHH");
-  ASSERT_TRUE(TextOut(page, 2880, -4320, "HHHH"));
-  // Turned 90 degrees left the text runs up the page from the point, and
-  // its cell lies to the right of the point... no: the cell's top edge is
-  // on the left, so the letters lie to the right of x 2880 and above y.
-  const Box b = InkBox(page, g);
-  const int px = 25 + 200, py = 25 + 300;  // the point in paper pixels
-  EXPECT_NEAR(b.bottom, py - 4, 4);  // the first H's left side is at the point
-  EXPECT_NEAR(py - b.top, extent.cx * 100 / 1440, 6);
-  EXPECT_GE(b.left, px);
-  EXPECT_LE(b.right, px + extent.cy * 100 / 1440);
+  HFONT font = CreateFontIndirect(Font("Arial", -240));
+  HFONT old = SelectObject(page, font);
+  const std::int32_t x = (40 * 1440 / 100) + 144;  // the logo's width and 0.1 inch
+  ASSERT_TRUE(TextOut(page, x, 0, "HH"));
+  const int left = g.printable.left, top = g.printable.top;
+  EXPECT_EQ(GetPaperPixel(page, left, top), RGB(0, 0, 0));
+  EXPECT_EQ(GetPaperPixel(page, left + 39, top + 29), RGB(0, 0, 0));
+  EXPECT_EQ(GetPaperPixel(page, left + 40, top + 10), RGB(255, 255, 255));
+  int firstInk = -1;
+  for (int px = left + 41; px < left + 120 && firstInk < 0; ++px)
+    for (int py = top; py < top + 20; ++py)
+      if (GetRValue(GetPaperPixel(page, px, py)) < 128) { firstInk = px; break; }
+  EXPECT_NEAR(firstInk, left + 50 + 1, 2);  // the H's stem just right of x
   SelectObject(page, old);
-  DeleteObject(up);
+  SelectObject(memory, oldBitmap);
+  DeleteObject(font);
+  DeleteObject(logo);
+  DeleteDC(memory);
   DeleteDC(page);
 }
 

@@ -8,11 +8,15 @@
 // "Print Error"). Cancelling the print dialog is no failure.
 //
 // The printer can be pointed at a file instead (a PDF file or PNG pages), so
-// that a printout can be looked at or tested through the same run; the
-// dialogs then come from PrintDialogHook (when set) or are left out.
+// that a printout can be looked at or tested through the same run; there is
+// no toolkit dialog then, every page is printed.
+//
+// Tests answer the dialogs as toolkit-native ones (the window layer's
+// native dialog hook): kind "print" with the fields "pages" (the count the
+// printout gave before the dialog), "from" and "to" (pages, to 0: the last)
+// and "copies"; kind "print-setup" with none.
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -42,23 +46,6 @@ enum class PrintOutcome {
   OutOfDisk,
   Failed,
 };
-
-// What the print dialog shows and gives back. Pages count from 1; ToPage 0
-// means to the last page.
-struct PrintDialogData {
-  int pageCount = 0;  // as the printout told it before the dialog (0: unknown)
-  int fromPage = 1;
-  int toPage = 0;
-  int copies = 1;
-};
-
-// When set, answers in place of the toolkit's print dialog (tests, scripts).
-// False: the dialog was cancelled.
-using PrintDialogFunction = std::function<bool(HWND owner, PrintDialogData& data)>;
-extern PrintDialogFunction PrintDialogHook;
-// When set, answers in place of the printer setup dialog; False: cancelled.
-using PrintSetupFunction = std::function<bool(HWND owner)>;
-extern PrintSetupFunction PrintSetupHook;
 
 enum class PrintDestination { Printer, PdfFile, PngPages };
 

@@ -1,0 +1,47 @@
+// The toolkit's font for a font handle that a control is given (WM_SETFONT):
+// the same face, style and size on the screen, the height taken as pixels
+// of the screen, as fonts for controls are made.
+#include <wx/font.h>
+
+#include <cmath>
+#include <cstring>
+#include <memory>
+
+#include "DeviceContext.h"
+#include "platform/Cp1252.h"
+#include "platform/internal/ToolkitWindow.h"
+
+namespace platform {
+namespace {
+
+std::shared_ptr<void> MakeToolkitFont(const LOGFONT& lf) {
+  const double dpi = ScreenResolution();
+  double points = std::abs(lf.lfHeight) * 72.0 / dpi;
+  if (lf.lfHeight > 0) points /= 1.15;  // a cell height: about the em and its leading
+  if (points <= 0) points = 9;
+  wxFontInfo info(points);
+  info.FaceName(wxString::FromUTF8(Cp1252ToUtf8(std::string(lf.lfFaceName, strnlen(lf.lfFaceName, LF_FACESIZE)))));
+  if (lf.lfItalic) info.Italic();
+  if (lf.lfUnderline) info.Underlined();
+  if (lf.lfStrikeOut) info.Strikethrough();
+  auto font = std::make_shared<wxFont>(info);
+  if (lf.lfWeight >= 100 && lf.lfWeight <= 1000) font->SetNumericWeight(lf.lfWeight);
+  return font;
+}
+
+}  // namespace
+
+void InstallFontResolver() {
+  static const bool installed = [] {
+    internal::SetFontResolver([](WPARAM handle) -> const wxFont* {
+      FontObject* font = LiveObject(reinterpret_cast<FontObject*>(handle));
+      if (font == nullptr) return nullptr;
+      if (!font->toolkitFont) font->toolkitFont = MakeToolkitFont(font->logFont);
+      return static_cast<const wxFont*>(font->toolkitFont.get());
+    });
+    return true;
+  }();
+  (void)installed;
+}
+
+}  // namespace platform
