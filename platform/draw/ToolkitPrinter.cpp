@@ -5,10 +5,12 @@
 #include <wx/dc.h>
 #include <wx/frame.h>
 #include <wx/graphics.h>
+#include <wx/gtk/print.h>
 #include <wx/print.h>
 #include <wx/printdlg.h>
 
 #include <cairo.h>
+#include <gtk/gtk.h>
 
 #include "AbortDialog.h"
 #include "DeviceContext.h"
@@ -169,6 +171,25 @@ bool ToolkitPrinter::Setup(HWND parent) {
   if (dialog.ShowModal() != wxID_OK) return false;
   data_->dialogData.SetPrintData(dialog.GetPageSetupDialogData().GetPrintData());
   return true;
+}
+
+void ToolkitPrinter::SetOutputFile(const std::string& path) {
+  wxPrintData& data = data_->dialogData.GetPrintData();
+  data.SetPrinterName("Print to File");
+  data.SetPrintMode(wxPRINT_MODE_FILE);
+  data.SetFilename(wxString::FromUTF8(Cp1252ToUtf8(path)));
+  // The print system takes the file from its own settings, not from the
+  // file name above: give it there too.
+  data.ConvertToNative();
+  if (auto* native = dynamic_cast<wxGtkPrintNativeData*>(data.GetNativeData())) {
+    GtkPrintSettings* settings = native->GetPrintConfig();
+    gchar* uri = g_filename_to_uri(Cp1252ToUtf8(path).c_str(), nullptr, nullptr);
+    if (settings != nullptr && uri != nullptr) {
+      gtk_print_settings_set(settings, GTK_PRINT_SETTINGS_OUTPUT_URI, uri);
+      gtk_print_settings_set(settings, GTK_PRINT_SETTINGS_OUTPUT_FILE_FORMAT, "pdf");
+    }
+    g_free(uri);
+  }
 }
 
 std::string ToolkitPrinter::DeviceName() const {
