@@ -1,6 +1,7 @@
+#include "appframe/CalendarDialog.h"
+
 #include <cstring>
 
-#include "appframe/CalendarDialog.h"
 #include "appframe/MonthGrid.h"
 #include "platform/ControlMessages.h"
 

@@ -131,6 +131,17 @@ TEST_F(DateEditTest, TypingOpensTheCalendarAndTypesNothing) {
   EXPECT_TRUE(SameRec(Collect(), {1995, 1, 5, 0}));
 }
 
+TEST_F(DateEditTest, TheDialogsOwnKeysPassTheFieldWithoutTheCalendar) {
+  Open({1995, 1, 5, 0});
+  ModalScript script;  // no calendar may open
+  platform::testing::PressKey(field_->HWindow(), platform::VK_TAB);
+  EXPECT_EQ(platform::GetFocus(), GetDlgItem(host_.HWindow(), kOtherField));
+  platform::testing::PressKey(field_->HWindow(), platform::VK_TAB, platform::testing::kShift);
+  platform::testing::PressKey(field_->HWindow(), platform::VK_LEFT);
+  platform::testing::PressKey(field_->HWindow(), platform::VK_END);
+  EXPECT_EQ(Text(), "01-05-1995 (Thu)");
+}
+
 TEST_F(DateEditTest, AClickOpensTheCalendarOnTheFieldsDate) {
   Open({1995, 1, 5, 0});
   ModalScript script;
