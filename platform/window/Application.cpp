@@ -17,6 +17,7 @@ namespace platform {
 
 namespace internal {
 void InstallToolkitMessageBox();
+void ShutdownHelp();
 }
 
 TApplication* Application = nullptr;
@@ -35,6 +36,12 @@ bool looping = false;
 
 bool StartToolkit(int& argc, char** argv) {
   if (started) return true;
+  // A failed toolkit check must never open a box that waits for a person.
+  wxSetAssertHandler([](const wxString& file, int line, const wxString& func, const wxString& cond,
+                        const wxString& msg) {
+    std::fprintf(stderr, "%s:%d: %s: toolkit check failed: %s %s\n", file.utf8_str().data(), line,
+                 func.utf8_str().data(), cond.utf8_str().data(), msg.utf8_str().data());
+  });
   wxApp::SetInstance(new LayerApp);
   if (!wxEntryStart(argc, argv)) return false;
   if (!wxTheApp->CallOnInit()) return false;
@@ -49,6 +56,7 @@ bool ToolkitStarted() { return started; }
 void StopToolkit() {
   if (!started) return;
   internal::DiscardPosted();
+  internal::ShutdownHelp();
   wxEntryCleanup();
   started = false;
 }

@@ -4,6 +4,8 @@
 
 #include "ControlText.h"
 #include "WindowRecord.h"
+#include "platform/Accelerators.h"
+#include "platform/Application.h"
 #include "platform/ControlMessages.h"
 #include "platform/Keyboard.h"
 #include "platform/MessageBox.h"
@@ -15,6 +17,7 @@
 namespace platform::internal {
 
 const wxFont* ResolveFont(WPARAM font);
+bool MenuKey(WindowRecord& frame, int vk);
 
 namespace {
 NativeScope* innermost = nullptr;
@@ -158,6 +161,11 @@ void DefaultProcedure(WindowRecord& record, TMessage& m) {
         return;
       }
       const bool native = scope && !scope->synthetic;
+      if (record.kind == WindowKind::Frame || record.kind == WindowKind::Dialog) {
+        // A key the window itself got, with no control to take it.
+        if (record.kind == WindowKind::Frame && MenuKey(record, vk)) return;
+        if (Application && TranslateAccelerator(record.handle, Application->HAccTable, m)) return;
+      }
       if (!alt && DialogKey(record, vk, GetKeyState(VK_SHIFT) < 0, native)) return;
       if (scope) scope->passToToolkit = true;
       return;

@@ -27,7 +27,7 @@ bool EqualNoCase(const std::string& a, const std::string& b) {
 
 long Style(std::uint32_t style) {
   long flags = wxWANTS_CHARS | wxFULL_REPAINT_ON_RESIZE;
-  flags |= (style & WS_BORDER) ? wxBORDER_THEME : wxBORDER_NONE;
+  flags |= (style & WS_BORDER) ? wxBORDER_SIMPLE : wxBORDER_NONE;
   if (style & LBS_MULTICOLUMN) {
     if (style & WS_HSCROLL) flags |= wxHSCROLL;
   } else if (style & WS_VSCROLL) {

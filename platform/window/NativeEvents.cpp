@@ -134,6 +134,11 @@ void BindNativeEvents(WindowRecord& record) {
       event.Veto();
       Deliver(h, WM_CLOSE, 0, 0);
     });
+    if (record.client && record.client != w) {
+      // Keys that reach the window itself, with no control focused.
+      record.client->Bind(wxEVT_KEY_DOWN, [h](wxKeyEvent& e) { OnKey(h, e, false); });
+      record.client->Bind(wxEVT_KEY_UP, [h](wxKeyEvent& e) { OnKey(h, e, true); });
+    }
     return;
   }
   if (kind == WindowKind::Static || kind == WindowKind::GroupBox) return;

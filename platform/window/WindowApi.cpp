@@ -38,6 +38,11 @@ LRESULT SendDlgItemMessage(HWND dialog, int id, unsigned message, WPARAM wParam,
 
 bool IsWindow(HWND window) { return FindRecord(window) != nullptr; }
 
+std::string GetClassName(HWND window) {
+  WindowRecord* r = FindRecord(window);
+  return r ? r->className : std::string();
+}
+
 HWND GetParent(HWND window) {
   WindowRecord* r = FindRecord(window);
   return r ? r->parent : nullptr;

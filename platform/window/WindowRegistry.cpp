@@ -7,6 +7,7 @@
 #include "platform/internal/ToolkitWindow.h"
 
 namespace platform::internal {
+void ForgetMenuState(WindowRecord& frame);
 namespace {
 
 struct Registry {
@@ -33,6 +34,7 @@ void ForgetOne(wxWindow* window) {
   r.byWindow.erase(it);
   if (record->client) r.byWindow.erase(record->client);
   if (record->object && record->object->HWindow() == record->handle) record->object->DetachHandle();
+  if (record->menu) ForgetMenuState(*record);
   r.byHandle.erase(record->handle);
 }
 

@@ -19,6 +19,9 @@ bool PostMessage(HWND window, unsigned message, WPARAM wParam, LPARAM lParam);
 LRESULT SendDlgItemMessage(HWND dialog, int id, unsigned message, WPARAM wParam, LPARAM lParam);
 
 bool IsWindow(HWND window);
+// The window class a top-level window was made with (its template's or its
+// object's); the control class of a control.
+std::string GetClassName(HWND window);
 HWND GetParent(HWND window);
 HWND GetDlgItem(HWND dialog, int id);
 int GetDlgCtrlID(HWND control);

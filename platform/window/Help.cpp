@@ -1,0 +1,192 @@
+#include "platform/Help.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+#include <wx/bookctrl.h>
+#include <wx/filename.h>
+#include <wx/filesys.h>
+#include <wx/fs_arc.h>
+#include <wx/html/helpctrl.h>
+#include <wx/html/helpwnd.h>
+#include <wx/html/htmlwin.h>
+
+#include "WindowRecord.h"
+#include "platform/ApplicationName.h"
+#include "platform/MessageBox.h"
+
+namespace platform {
+
+WinHelpFunction WinHelpProc;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string& HelpDirectory() {
+  static std::string dir;
+  return dir;
+}
+
+struct Viewer {
+  std::unique_ptr<wxHtmlHelpController> controller;
+  std::string book;
+};
+
+Viewer& TheViewer() {
+  static Viewer viewer;
+  return viewer;
+}
+
+fs::path ProgramDirectory() {
+  std::error_code ec;
+  fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+  return ec ? fs::current_path() : exe.parent_path();
+}
+
+std::string Lower(std::string s) {
+  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return s;
+}
+
+std::string Upper(std::string s) {
+  for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return s;
+}
+
+// The viewer has no call for its search pane alone: its page is chosen in
+// the navigation book.
+bool ShowSearchPane(wxWindow* window) {
+  if (!window) return false;
+  if (auto* book = dynamic_cast<wxBookCtrlBase*>(window)) {
+    for (std::size_t i = 0; i < book->GetPageCount(); ++i) {
+      if (book->GetPageText(i).Lower().Contains("search")) {
+        book->SetSelection(i);
+        return true;
+      }
+    }
+  }
+  for (wxWindow* child : window->GetChildren())
+    if (ShowSearchPane(child)) return true;
+  return false;
+}
+
+void EnsureFileSystems() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  wxFileSystem::AddHandler(new wxArchiveFSHandler);
+}
+
+}  // namespace
+
+void SetHelpDirectory(std::string directory) { HelpDirectory() = std::move(directory); }
+
+std::string FindHelpBook(std::string_view helpFile) {
+  const fs::path given(std::string{helpFile});
+  const std::string base = given.stem().string();
+  if (base.empty()) return std::string();
+  std::vector<fs::path> dirs;
+  if (!HelpDirectory().empty()) dirs.emplace_back(HelpDirectory());
+  if (const char* env = std::getenv("DIALVEX_HELP_DIR")) dirs.emplace_back(env);
+  if (given.has_parent_path()) dirs.push_back(given.parent_path());
+  const fs::path program = ProgramDirectory();
+  dirs.push_back(program);
+  dirs.push_back(program / "help");
+  dirs.push_back(program.parent_path() / "share" / "dialvex" / "help");
+  for (const fs::path& dir : dirs) {
+    for (const std::string& name : {base, Lower(base), Upper(base)}) {
+      for (const fs::path& candidate : {dir / (name + ".htb"), dir / (name + ".zip"), dir / name / (name + ".hhp"),
+                                        dir / (name + ".hhp")}) {
+        std::error_code ec;
+        if (fs::is_regular_file(candidate, ec)) return candidate.string();
+      }
+    }
+  }
+  return std::string();
+}
+
+bool WinHelp(HWND window, std::string_view helpFile, unsigned command, std::uintptr_t data) {
+  if (WinHelpProc) return WinHelpProc(window, helpFile, command, data);
+  Viewer& viewer = TheViewer();
+  if (command == HELP_QUIT) {
+    if (viewer.controller) viewer.controller->Quit();
+    viewer.controller.reset();
+    viewer.book.clear();
+    return true;
+  }
+  const std::string book = FindHelpBook(helpFile);
+  if (book.empty()) {
+    MessageBox(window, "Cannot find the help file " + std::string(helpFile) + ".", ApplicationName(),
+               MB_OK | MB_ICONEXCLAMATION);
+    return false;
+  }
+  if (!viewer.controller || viewer.book != book) {
+    EnsureFileSystems();
+    if (viewer.controller) viewer.controller->Quit();
+    viewer.controller = std::make_unique<wxHtmlHelpController>(wxHF_DEFAULT_STYLE);
+    if (!viewer.controller->AddBook(wxFileName(wxString::FromUTF8(book)), false)) {
+      viewer.controller.reset();
+      return false;
+    }
+    viewer.book = book;
+  }
+  if (internal::WindowRecord* r = internal::FindRecord(window))
+    viewer.controller->SetParentWindow(wxGetTopLevelParent(r->window));
+  switch (command) {
+    case HELP_CONTEXT:
+      if (viewer.controller->Display(static_cast<int>(data))) return true;
+      viewer.controller->DisplayContents();
+      return false;
+    case HELP_INDEX:
+    case HELP_HELPONHELP:
+      return viewer.controller->DisplayContents();
+    case HELP_COMMAND: {
+      const std::string macro = data ? reinterpret_cast<const char*>(data) : "";
+      if (Lower(macro).rfind("search(", 0) == 0) {
+        viewer.controller->DisplayContents();
+        return ShowSearchPane(viewer.controller->GetHelpWindow());
+      }
+      return false;
+    }
+    default:
+      return false;
+  }
+}
+
+std::string HelpViewerPane() {
+  Viewer& viewer = TheViewer();
+  if (!viewer.controller || !viewer.controller->GetHelpWindow()) return std::string();
+  std::vector<wxWindow*> pending{viewer.controller->GetHelpWindow()};
+  while (!pending.empty()) {
+    wxWindow* w = pending.back();
+    pending.pop_back();
+    if (auto* book = dynamic_cast<wxBookCtrlBase*>(w)) {
+      const int page = book->GetSelection();
+      return page < 0 ? std::string() : book->GetPageText(static_cast<std::size_t>(page)).ToStdString();
+    }
+    for (wxWindow* child : w->GetChildren()) pending.push_back(child);
+  }
+  return std::string();
+}
+
+std::string HelpViewerPage() {
+  Viewer& viewer = TheViewer();
+  if (!viewer.controller || !viewer.controller->GetHelpWindow()) return std::string();
+  wxHtmlWindow* html = viewer.controller->GetHelpWindow()->GetHtmlWindow();
+  if (!html) return std::string();
+  const wxString page = html->GetOpenedPage();
+  return wxFileName(page.AfterLast('/')).GetFullName().ToStdString();
+}
+
+namespace internal {
+void ShutdownHelp() {
+  Viewer& viewer = TheViewer();
+  if (viewer.controller) viewer.controller->Quit();
+  viewer.controller.reset();
+  viewer.book.clear();
+}
+}  // namespace internal
+
+}  // namespace platform
