@@ -6,7 +6,9 @@
 
 #include <string>
 
+#include "appframe/CalendarDialog.h"
 #include "platform/Application.h"
+#include "platform/Clock.h"
 #include "platform/ControlMessages.h"
 #include "platform/GuiHarness.h"
 #include "platform/MessageBox.h"
@@ -36,7 +38,10 @@ class RecordDialogs : public ::testing::Test {
     RegisterAllStreamTypes();
     book = std::make_unique<TPhoneFile>();
   }
-  void TearDown() override { platform::testing::PumpMessages(); }
+  void TearDown() override {
+    platform::ClockProc = nullptr;
+    platform::testing::PumpMessages();
+  }
 
   // Replaces an edit's whole text, as a user does by selecting it first.
   static void Retype(HWND edit, std::string_view text) {
@@ -225,6 +230,61 @@ TEST_F(RecordDialogs, CancelLeavesTheRecordAsItWas) {
   });
   EXPECT_FALSE(book->GetPersons().EditItem(nullptr, p));
   EXPECT_EQ(p->Last.str(), "Lee");
+}
+
+TEST_F(RecordDialogs, BirthdayIsChosenInTheCalendarNamedAfterIt) {
+  platform::ClockProc = [] { return platform::LocalTime{1995, 1, 5, 4, 9, 30, 0, 0}; };
+  TPerson* p = AddPerson("Ann", "Lee");
+  ModalScript script;
+  script.OnDialog("Edit Existing Person", [&](HWND d) {
+    EXPECT_EQ(GetDlgItemText(d, 13020), "");
+    TypeText(GetDlgItem(d, 13020), "1");  // a date is never typed: the calendar opens
+    EXPECT_EQ(GetDlgItemText(d, 13020), "01-05-1995 (Thu)");
+    Click(GetDlgItem(d, IDOK));
+  });
+  script.OnDialog("Birthday", [&](HWND d) {
+    Click(GetDlgItem(d, kCalendarToday));
+    Click(GetDlgItem(d, IDOK));
+  });
+  ASSERT_TRUE(book->GetPersons().EditItem(nullptr, p));
+  EXPECT_TRUE(script.AllMet());
+  EXPECT_EQ(p->Birthday.GetYear(), 1995);
+  EXPECT_EQ(p->Birthday.GetMonth(), 1);
+  EXPECT_EQ(p->Birthday.GetDay(), 5);
+}
+
+TEST_F(RecordDialogs, ALinkToADeletedRecordOpensOnNoneAndOkClearsIt) {
+  TPerson* p = AddPerson("Ann", "Lee");
+  p->Work.SetTargetId(123456);  // no such address
+  ModalScript script;
+  script.OnDialog("Edit Existing Person", [&](HWND d) {
+    EXPECT_EQ(GetDlgItemText(d, 13029), "(none)");
+    Click(GetDlgItem(d, IDOK));
+  });
+  ASSERT_TRUE(book->GetPersons().EditItem(nullptr, p));
+  EXPECT_EQ(p->Work.TargetId(), NullId);
+}
+
+TEST_F(RecordDialogs, TelephoneFieldTakesOnlyItsPicture) {
+  auto* address = new TAddress;
+  address->AreaCode = 617;
+  address->Exchange = 555;
+  address->Number = 1212;
+  ASSERT_EQ(book->GetAddresses().Insert(std::unique_ptr<TAddress>(address)), nullptr);
+  ModalScript script;
+  script.OnDialog("Edit Existing Address", [&](HWND d) {
+    EXPECT_EQ(GetDlgItemText(d, 13001), "(617) 555-1212");
+    EXPECT_EQ(GetDlgItemText(d, 13000), "0000");
+    Retype(GetDlgItem(d, 13001), "(617) 55");
+    Click(GetDlgItem(d, IDOK));  // refused: partly filled
+    Retype(GetDlgItem(d, 13001), "(212) 555-0100");
+    Retype(GetDlgItem(d, 13000), "");
+    Click(GetDlgItem(d, IDOK));
+  });
+  script.OnMessageBox("", IDOK);
+  ASSERT_TRUE(book->GetAddresses().EditItem(nullptr, address));
+  EXPECT_EQ(address->PhoneText().str(), "(212) 555-0100");
+  EXPECT_EQ(address->Plus4, 0);
 }
 
 }  // namespace
