@@ -1,12 +1,70 @@
 #include "appframe/DateFormatDialog.h"
 
+#include <cstring>
+#include <memory>
+
 #include "foundation/Date.h"
 #include "foundation/Settings.h"
+#include "platform/Application.h"
+#include "platform/MessageBox.h"
+
+namespace {
+
+constexpr int kFormats = 40;
+
+// The list of formats: its selection index is its transfer.
+class TFormatList : public platform::TListBox {
+ public:
+  using TListBox::TListBox;
+  std::uint16_t Transfer(void* data, platform::TransferFlag flag) override {
+    std::int16_t index = 0;
+    if (flag == platform::TransferFlag::Get) {
+      index = static_cast<std::int16_t>(GetSelIndex());
+      std::memcpy(data, &index, sizeof index);
+    } else if (flag == platform::TransferFlag::Set) {
+      std::memcpy(&index, data, sizeof index);
+      SetSelIndex(index);
+    }
+    return sizeof index;
+  }
+};
+
+}  // namespace
 
 std::int16_t StoredDateFormat() {
   std::int32_t format = ReadIniLong(sOptions, sDateFormatKey, DefaultDateFormat);
-  if (format < 0 || format > 39) return DefaultDateFormat;
+  if (format < 0 || format >= kFormats) return DefaultDateFormat;
   return static_cast<std::int16_t>(format);
 }
 
 void LoadDateFormat() { DateFormat = StoredDateFormat(); }
+
+TDateFormatDialog::TDateFormatDialog(platform::TWindowsObject* parent, std::uint16_t* buffer)
+    : TDialog(parent, kDateFormatDialogId) {
+  List = MakeChild<TFormatList>(kDateFormatList);
+  TransferBuffer = buffer;
+}
+
+void TDateFormatDialog::SetupWindow() {
+  // The list is still empty when the base fills the controls: its selection
+  // is made below.
+  TDialog::SetupWindow();
+  Today.SetToday();
+  for (int format = 0; format < kFormats; ++format) List->AddString(Today.FormatDate(format).view());
+  std::int16_t selected = 0;
+  std::memcpy(&selected, TransferBuffer, sizeof selected);
+  List->SetSelIndex(selected);
+}
+
+bool ChooseDateFormat(platform::TWindowsObject* parent) {
+  std::uint16_t format = static_cast<std::uint16_t>(StoredDateFormat());
+  auto dialog = std::make_unique<TDateFormatDialog>(parent, &format);
+  const int result =
+      platform::Application ? platform::Application->ExecDialog(std::move(dialog)) : dialog->Execute();
+  // The list always holds a selection, as it opens with one; a word that is
+  // no format (no selection) changes nothing.
+  if (result != platform::IDOK || format >= kFormats) return false;
+  WriteIniLong(sOptions, sDateFormatKey, format);
+  DateFormat = static_cast<std::int16_t>(format);
+  return true;
+}

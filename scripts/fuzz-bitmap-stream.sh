@@ -2,6 +2,8 @@
 # Builds the bitmap stream fuzzer with clang (address and undefined-behaviour
 # sanitizers) in build-fuzz/ and runs it for a bounded time.
 #   scripts/fuzz-bitmap-stream.sh [seconds, default 600] [extra libFuzzer flags]
+#   e.g. scripts/fuzz-bitmap-stream.sh 900 -jobs=6 -workers=6
+# With -jobs each worker's log and final figures are build-fuzz/fuzz-N.log.
 # Crashing inputs land in build-fuzz/artifacts/; copy each into
 # foundation/tests/data/bitmap-fuzz/ so the normal tests read it again.
 set -euo pipefail

@@ -5,6 +5,7 @@
 #include "zipcodes/Locadex.h"
 #include "foundation/TextUtil.h"
 #include "StateCodes.h"
+#include "ZipDatabase.h"
 #include "ZipSearch.h"
 #include "ZipTables.h"
 
@@ -18,11 +19,12 @@ extern "C" void LOOKUPCITYSTATE(std::int32_t Zip, TCityName* City, TStateCode* S
     *State = "?";
     return;
   }
-  std::uint16_t rec;
-  std::uint16_t slot;
-  SplitZipEntry(entry, rec, slot);
-  UnpackCity(CityTables[slot][rec], *City);
-  *State = StateCodes[slot];
+  // Unpacking the record would cost several times the rest of the lookup,
+  // so the generator unpacked every record once; the entry's slot bits lead
+  // to what SplitZipEntry, UnpackCity and StateCodes would give.
+  const TEntrySlot& slot = EntrySlots[entry >> SlotShift];
+  *City = slot.Names[entry & RecordMask];
+  *State = slot.State;
 }
 
 namespace {

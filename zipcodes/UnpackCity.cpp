@@ -1,6 +1,8 @@
-// Unpacking is on the path of every city lookup. Where the processor has
-// SSSE3 (every x86-64 of the last fifteen years) all 19 characters are done
-// at once in vector registers; elsewhere it goes character by character. Both
+// Unpacking makes the ready-made names that LOOKUPCITYSTATE copies (the
+// generator runs it over every record) and is the reference they are tested
+// against. Where the processor has SSSE3 (every x86-64 of the last fifteen
+// years) all 19 characters are done at once in vector registers; elsewhere it
+// goes character by character. Both
 // give the codes as characters (0 a blank, 1 to 26 a letter, 27 to 31 "["
 // to "_"), trailing blanks cut, a letter upper case at the start and after a
 // blank and lower case elsewhere; what follows the name in the caller's

@@ -27,9 +27,14 @@ extern const TPackedCity* CityTables[StateSlotCount];
 void InitZipIndex();
 void InitCityTables();
 
-// The caller guarantees 0 <= Zip <= 99999.
-inline int ZipBlock(std::int32_t Zip) { return static_cast<int>(Zip / ZipIndexBlockSize); }
-inline int ZipOffset(std::int32_t Zip) { return static_cast<int>(Zip % ZipIndexBlockSize); }
+// The caller guarantees 0 <= Zip <= 99999, so unsigned division, which
+// needs no correction for negative numbers, gives the same.
+inline int ZipBlock(std::int32_t Zip) {
+  return static_cast<int>(static_cast<std::uint32_t>(Zip) / ZipIndexBlockSize);
+}
+inline int ZipOffset(std::int32_t Zip) {
+  return static_cast<int>(static_cast<std::uint32_t>(Zip) % ZipIndexBlockSize);
+}
 
 // An entry through a continuation slot stands for the state slot before it,
 // with record number + 1024.

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <unordered_map>
 
 namespace platform {
 namespace {
@@ -10,6 +11,10 @@ namespace {
 struct Registry {
   std::map<std::uint16_t, LoadFunction> loaders;
   std::map<std::type_index, std::uint16_t> numbers;
+  // The numbers found so far by the address of the class's type_info: a
+  // save puts hundreds of thousands of objects of a dozen classes, and
+  // comparing type names costs more than the rest of the write.
+  std::unordered_map<const std::type_info*, std::uint16_t> found;
 };
 
 Registry& TheRegistry() {
@@ -31,14 +36,18 @@ void RegisterType(std::uint16_t number, const std::type_info& type, LoadFunction
   if (r.numbers.count(type)) RegistrationFault("class registered twice", number, type);
   r.loaders[number] = load;
   r.numbers[type] = number;
+  r.found.clear();
 }
 
 bool IsRegistered(std::uint16_t number) { return TheRegistry().loaders.count(number) != 0; }
 
 std::uint16_t TypeNumberOf(const std::type_info& type) {
-  auto& numbers = TheRegistry().numbers;
-  auto it = numbers.find(type);
-  return it == numbers.end() ? 0 : it->second;
+  Registry& r = TheRegistry();
+  if (auto hit = r.found.find(&type); hit != r.found.end()) return hit->second;
+  auto it = r.numbers.find(type);
+  if (it == r.numbers.end()) return 0;
+  r.found.emplace(&type, it->second);
+  return it->second;
 }
 
 LoadFunction LoaderOf(std::uint16_t number) {

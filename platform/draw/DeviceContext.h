@@ -117,6 +117,8 @@ class DeviceContext {
   BitmapObject* bitmap = nullptr;  // memory contexts only
   COLORREF textColor = 0;
   POINT position;
+  // What text measurement keeps for the selected font (Text.cpp).
+  std::shared_ptr<void> textCache;
   // Where device pixel (0, 0) lies on the Pixels() surface.
   int pixelOriginX = 0;
   int pixelOriginY = 0;

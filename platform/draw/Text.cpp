@@ -5,11 +5,14 @@
 // exactly that and metrics come back unhinted, in proportion to the size.
 #include <pango/pangocairo.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <iterator>
 #include <memory>
 #include <numbers>
 #include <string>
+#include <vector>
 
 #include "DeviceContext.h"
 #include "platform/Cp1252.h"
@@ -100,14 +103,77 @@ Layout MakeLayout(PangoContext* context, const DeviceFont& font, std::string_vie
   return layout;
 }
 
-// Device width and height of a text.
-std::pair<double, double> DeviceExtent(DeviceContext& dc, const DeviceFont& font,
-                                       std::string_view text) {
-  Layout layout = MakeLayout(dc.MeasuringContext(), font, text);
+// The selected font as measured on a context, kept while the font, the
+// mapping mode and the resolution stay: text is measured far more often
+// than fonts change (a dot leader measures after every dot).
+struct MeasuringCache {
+  LOGFONT lf;
+  int mapMode = 0;
+  int dpiX = 0;
+  int dpiY = 0;
+  bool valid = false;
+  DeviceFont font;
+  Layout layout;
+  bool haveMetrics = false;
+  double ascent = 0, average = 0, cell = 0, widest = 0;
+  // Without kerning or ligatures a text is as wide as its characters' widths
+  // added up; each is measured once (negative: not yet).
+  double advance[256];
+  double height = -1;
+};
+
+// A printout switches among a few fonts all the time (the phone book has
+// five): the last few stay measured.
+constexpr std::size_t kCachedFonts = 8;
+using MeasuringCaches = std::vector<std::unique_ptr<MeasuringCache>>;
+
+MeasuringCache& CacheFor(DeviceContext& dc) {
+  if (!dc.textCache) dc.textCache = std::make_shared<MeasuringCaches>();
+  auto& caches = *static_cast<MeasuringCaches*>(dc.textCache.get());
+  const LOGFONT& lf = dc.font->logFont;
+  for (std::size_t i = 0; i < caches.size(); ++i) {
+    MeasuringCache& c = *caches[i];
+    if (std::memcmp(&c.lf, &lf, sizeof lf) == 0 && c.mapMode == dc.mapMode &&
+        c.dpiX == dc.page.dpiX && c.dpiY == dc.page.dpiY) {
+      std::rotate(caches.begin(), caches.begin() + static_cast<std::ptrdiff_t>(i),
+                  caches.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+      return *caches.front();
+    }
+  }
+  if (caches.size() == kCachedFonts) caches.pop_back();
+  auto fresh = std::make_unique<MeasuringCache>();
+  MeasuringCache& cache = *fresh;
+  cache.lf = lf;
+  cache.mapMode = dc.mapMode;
+  cache.dpiX = dc.page.dpiX;
+  cache.dpiY = dc.page.dpiY;
+  cache.font = MakeDeviceFont(dc, cache.lf);
+  cache.layout = MakeLayout(dc.MeasuringContext(), cache.font, "");
+  std::fill(std::begin(cache.advance), std::end(cache.advance), -1.0);
+  cache.valid = true;
+  caches.insert(caches.begin(), std::move(fresh));
+  return cache;
+}
+
+// Device width and height of a text in the selected font, laid out whole.
+std::pair<double, double> LayoutExtent(MeasuringCache& cache, std::string_view text) {
+  const std::string utf8 = Cp1252ToUtf8(text);
+  pango_layout_set_text(cache.layout.get(), utf8.data(), static_cast<int>(utf8.size()));
   PangoRectangle logical;
-  pango_layout_get_extents(layout.get(), nullptr, &logical);
-  return {static_cast<double>(logical.width) / PANGO_SCALE * font.scaleX,
+  pango_layout_get_extents(cache.layout.get(), nullptr, &logical);
+  return {static_cast<double>(logical.width) / PANGO_SCALE * cache.font.scaleX,
           static_cast<double>(logical.height) / PANGO_SCALE};
+}
+
+std::pair<double, double> DeviceExtent(MeasuringCache& cache, std::string_view text) {
+  if (cache.height < 0) cache.height = LayoutExtent(cache, "").second;
+  double width = 0;
+  for (char c : text) {
+    double& advance = cache.advance[static_cast<unsigned char>(c)];
+    if (advance < 0) advance = LayoutExtent(cache, std::string_view(&c, 1)).first;
+    width += advance;
+  }
+  return {width, cache.height};
 }
 
 }  // namespace
@@ -128,31 +194,32 @@ COLORREF GetTextColor(HDC handle) {
 SIZE GetTextExtent(HDC handle, std::string_view text) {
   DeviceContext* dc = LiveDC(handle);
   if (dc == nullptr) return {};
-  DeviceFont font = MakeDeviceFont(*dc, dc->font->logFont);
-  auto [w, h] = DeviceExtent(*dc, font, text);
+  auto [w, h] = DeviceExtent(CacheFor(*dc), text);
   return SIZE{dc->LogicalWidth(w), dc->LogicalHeight(h)};
 }
 
 bool GetTextMetrics(HDC handle, TEXTMETRIC& out) {
   DeviceContext* dc = LiveDC(handle);
   if (dc == nullptr) return false;
-  const LOGFONT& lf = dc->font->logFont;
-  DeviceFont font = MakeDeviceFont(*dc, lf);
-  Metrics m = MetricsAt(dc->MeasuringContext(), font.description.get(), font.em);
-  const double ascent = static_cast<double>(pango_font_metrics_get_ascent(m.get())) / PANGO_SCALE;
-  const double descent = static_cast<double>(pango_font_metrics_get_descent(m.get())) / PANGO_SCALE;
-  const double average =
-      static_cast<double>(pango_font_metrics_get_approximate_char_width(m.get())) / PANGO_SCALE;
-  // The cell height is a text's height, so that it agrees with GetTextExtent.
-  const double cell = DeviceExtent(*dc, font, "").second;
-  out.tmHeight = dc->LogicalHeight(cell);
-  out.tmAscent = dc->LogicalHeight(ascent);
+  MeasuringCache& cache = CacheFor(*dc);
+  if (!cache.haveMetrics) {
+    Metrics m = MetricsAt(dc->MeasuringContext(), cache.font.description.get(), cache.font.em);
+    cache.ascent = static_cast<double>(pango_font_metrics_get_ascent(m.get())) / PANGO_SCALE;
+    cache.average =
+        static_cast<double>(pango_font_metrics_get_approximate_char_width(m.get())) / PANGO_SCALE;
+    // The cell height is a text's height, so that it agrees with GetTextExtent.
+    cache.cell = DeviceExtent(cache, "").second;
+    cache.widest = DeviceExtent(cache, "W").first;
+    cache.haveMetrics = true;
+  }
+  const LOGFONT& lf = cache.lf;
+  out.tmHeight = dc->LogicalHeight(cache.cell);
+  out.tmAscent = dc->LogicalHeight(cache.ascent);
   out.tmDescent = out.tmHeight - out.tmAscent;
-  (void)descent;
-  out.tmInternalLeading = out.tmHeight - dc->LogicalHeight(font.em);
+  out.tmInternalLeading = out.tmHeight - dc->LogicalHeight(cache.font.em);
   out.tmExternalLeading = 0;
-  out.tmAveCharWidth = dc->LogicalWidth(average * font.scaleX);
-  out.tmMaxCharWidth = dc->LogicalWidth(DeviceExtent(*dc, font, "W").first);
+  out.tmAveCharWidth = dc->LogicalWidth(cache.average * cache.font.scaleX);
+  out.tmMaxCharWidth = dc->LogicalWidth(cache.widest);
   out.tmWeight = lf.lfWeight == FW_DONTCARE ? FW_NORMAL : lf.lfWeight;
   return true;
 }
@@ -175,7 +242,7 @@ bool TextOut(HDC handle, std::int32_t x, std::int32_t y, std::string_view text) 
   }
   cairo_t* cr = dc->Target();
   if (cr == nullptr) return true;
-  DeviceFont font = MakeDeviceFont(*dc, lf);
+  const DeviceFont& font = CacheFor(*dc).font;
   cairo_save(cr);
   cairo_translate(cr, dc->DeviceX(x), dc->DeviceY(y));
   // Escapement turns counter-clockwise on the page; device y runs down.

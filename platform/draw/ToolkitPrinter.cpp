@@ -5,10 +5,12 @@
 #include <wx/dc.h>
 #include <wx/frame.h>
 #include <wx/graphics.h>
+#include <wx/gtk/print.h>
 #include <wx/print.h>
 #include <wx/printdlg.h>
 
 #include <cairo.h>
+#include <gtk/gtk.h>
 
 #include "AbortDialog.h"
 #include "DeviceContext.h"
@@ -33,6 +35,7 @@ class PrintoutAdapter : public wxPrintout {
   }
 
   void OnPreparePrinting() override {
+    prepared_ = true;
     Attach();
     if (dc_ != nullptr) pages_ = CountPages(printout_, dc_, SIZE{page_.PrintableWidth(), page_.PrintableHeight()}).pages;
   }
@@ -70,6 +73,7 @@ class PrintoutAdapter : public wxPrintout {
   void OnEndPrinting() override { printout_.EndPrinting(); }
 
   bool Aborted() const { return aborted_; }
+  bool Prepared() const { return prepared_; }
   int Pages() const { return pages_; }
 
  private:
@@ -110,6 +114,7 @@ class PrintoutAdapter : public wxPrintout {
   PageGeometry page_;
   int pages_ = 0;
   bool aborted_ = false;
+  bool prepared_ = false;
 };
 
 // The toolkit's print and page setup dialogs need a window to belong to:
@@ -154,10 +159,9 @@ PrintOutcome ToolkitPrinter::Print(HWND parent, TPrintout& printout, bool prompt
     return adapter.Pages() == 0 ? PrintOutcome::NothingToPrint : PrintOutcome::Printed;
   }
   if (adapter.Aborted()) return PrintOutcome::Aborted;
-  if (wxPrinter::GetLastError() == wxPRINTER_CANCELLED) {
-    return adapter.Pages() == 0 && !prompt ? PrintOutcome::NothingToPrint
-                                           : PrintOutcome::DialogCancelled;
-  }
+  if (adapter.Prepared() && adapter.Pages() == 0) return PrintOutcome::NothingToPrint;
+  // Without a dialog nobody cancelled: the print system gave up the job.
+  if (wxPrinter::GetLastError() == wxPRINTER_CANCELLED && prompt) return PrintOutcome::DialogCancelled;
   return PrintOutcome::Failed;
 }
 
@@ -169,6 +173,25 @@ bool ToolkitPrinter::Setup(HWND parent) {
   if (dialog.ShowModal() != wxID_OK) return false;
   data_->dialogData.SetPrintData(dialog.GetPageSetupDialogData().GetPrintData());
   return true;
+}
+
+void ToolkitPrinter::SetOutputFile(const std::string& path) {
+  wxPrintData& data = data_->dialogData.GetPrintData();
+  data.SetPrinterName("Print to File");
+  data.SetPrintMode(wxPRINT_MODE_FILE);
+  data.SetFilename(wxString::FromUTF8(Cp1252ToUtf8(path)));
+  // The print system takes the file from its own settings, not from the
+  // file name above: give it there too.
+  data.ConvertToNative();
+  if (auto* native = dynamic_cast<wxGtkPrintNativeData*>(data.GetNativeData())) {
+    GtkPrintSettings* settings = native->GetPrintConfig();
+    gchar* uri = g_filename_to_uri(Cp1252ToUtf8(path).c_str(), nullptr, nullptr);
+    if (settings != nullptr && uri != nullptr) {
+      gtk_print_settings_set(settings, GTK_PRINT_SETTINGS_OUTPUT_URI, uri);
+      gtk_print_settings_set(settings, GTK_PRINT_SETTINGS_OUTPUT_FILE_FORMAT, "pdf");
+    }
+    g_free(uri);
+  }
 }
 
 std::string ToolkitPrinter::DeviceName() const {

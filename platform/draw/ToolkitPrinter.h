@@ -19,6 +19,9 @@ class ToolkitPrinter {
   // The printer setup dialog; false when cancelled.
   bool Setup(HWND parent);
   std::string DeviceName() const;
+  // Chooses the print system's own "Print to File" printer, writing PDF to
+  // Path (Windows-1252).
+  void SetOutputFile(const std::string& path);
   // The chosen printer's paper at a nominal resolution, for questions
   // asked before its device context exists.
   PageGeometry NominalPage() const;

@@ -198,9 +198,26 @@ void TWindowsObject::TransferData(TransferFlag flag) {
   }
 }
 
-void TWindowsObject::SetCaption(std::string_view title) { SetWindowText(handle_, title); }
-std::string TWindowsObject::GetCaption() const { return GetWindowText(handle_); }
+void TWindowsObject::SetCaption(std::string_view title) {
+  if (handle_ != nullptr) {
+    SetWindowText(handle_, title);
+    return;
+  }
+  pendingCaption_ = std::string(title);
+  captionPending_ = true;
+}
 
-void TWindowsObject::AttachHandle(HWND handle) { handle_ = handle; }
+std::string TWindowsObject::GetCaption() const {
+  if (handle_ == nullptr && captionPending_) return pendingCaption_;
+  return GetWindowText(handle_);
+}
+
+void TWindowsObject::AttachHandle(HWND handle) {
+  handle_ = handle;
+  if (handle_ != nullptr && captionPending_) {
+    SetWindowText(handle_, pendingCaption_);
+    captionPending_ = false;
+  }
+}
 
 }  // namespace platform

@@ -2,7 +2,9 @@
 // lookups of the npm package zipcodes on node (bench/peer-benchmark.js),
 // with the ratio of the rates printed at the end. The peer runs when
 // LOCADEX_PEER_PREFIX names its npm install prefix (run-benchmark.sh sets
-// it up); otherwise only LOCADEX is measured.
+// it up); otherwise only LOCADEX is measured. Node times the peer by the
+// wall clock, so LOCADEX's side is timed by the wall clock too: on a loaded
+// machine time taken away by other processes then counts against both.
 #include "zipcodes/Locadex.h"
 
 #include <benchmark/benchmark.h>
@@ -62,7 +64,7 @@ void LookupCityState(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(work.zips.size()));
 }
-BENCHMARK(LookupCityState)->Name("LOCADEX/LOOKUPCITYSTATE")->Unit(benchmark::kMillisecond);
+BENCHMARK(LookupCityState)->Name("LOCADEX/LOOKUPCITYSTATE")->UseRealTime()->Unit(benchmark::kMillisecond);
 
 void LookupZipCode(benchmark::State& state) {
   const Work& work = TheWork();
@@ -75,7 +77,7 @@ void LookupZipCode(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(work.cities.size()));
 }
-BENCHMARK(LookupZipCode)->Name("LOCADEX/LOOKUPZIPCODE")->Unit(benchmark::kMillisecond);
+BENCHMARK(LookupZipCode)->Name("LOCADEX/LOOKUPZIPCODE")->UseRealTime()->Unit(benchmark::kMillisecond);
 
 // The peer's figures: one node run measures both functions.
 struct PeerFigures {

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <unistd.h>
 
@@ -125,6 +126,20 @@ TEST_F(Generator, StateRecordLimitsAtTheLimitAndOnePast) {
       << ca.output;
   // KY has a continuation slot too, although the data never needs it.
   EXPECT_EQ(Generate(Cities("KY", 1500, 40000)).status, 0);
+}
+
+TEST_F(Generator, ContinuationSlotNamesRecordsFrom1024OnWhenTheStateHasThem) {
+  // CA one record past its own slot; KY exactly at its own slot's limit,
+  // so no entry holds KY's continuation slot.
+  GeneratorRun run = Generate(Cities("CA", 1025, 90000) + Cities("KY", 1024, 40000));
+  ASSERT_EQ(run.status, 0) << run.output;
+  std::ifstream in(Output());
+  std::string source((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  for (const char* line : {"    {NamesCA, \"CA\"},\n    {NamesCA + 1024, \"CA\"},\n",
+                           "    {NamesKY, \"KY\"},\n    {nullptr, \"KY\"},\n", "    {nullptr, \"AL\"},\n",
+                           "\n\"Town A\",\n"}) {
+    EXPECT_NE(source.find(line), std::string::npos) << line;
+  }
 }
 
 TEST_F(Generator, ManyZipCodesOfOneNameShareOneRecord) {

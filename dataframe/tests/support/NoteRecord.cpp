@@ -46,7 +46,8 @@ TNote::TNote(std::string_view name) : TDataObject(true), name(name) {}
 TNote::TNote(platform::TStream& s) : TDataObject(s) {
   if (s.ReadByte() != 0) {
     ReportError(nullptr, kErrorIllegalVersion, "TNote");
-    s.Error(platform::stReadError, 0);
+    s.NoteIllegalVersion();
+    s.Error(platform::stGetError, 0);
     return;
   }
   s.ReadString(name);

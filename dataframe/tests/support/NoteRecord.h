@@ -54,6 +54,9 @@ class TNote : public TDataObject {
  public:
   explicit TNote(std::string_view name = {});
   explicit TNote(platform::TStream& s);
+  ~TNote() override {
+    if (disposed != nullptr) *disposed = true;
+  }
   void Store(platform::TStream& s) override;
 
   platform::ShortString GetText() const override { return name; }
@@ -68,6 +71,11 @@ class TNote : public TDataObject {
   std::unique_ptr<TNoteConnection> second = std::make_unique<TNoteConnection>();
   // Whether the dialog's combo boxes offer "(none)".
   bool allowNone = true;
+  // Another template makes a plain dialog (one that does not exist: a
+  // dialog that cannot be created).
+  int dialogId = kNoteDialogId;
+  // Set when the note is disposed.
+  bool* disposed = nullptr;
 };
 
 // Kinds without a name and that cannot be edited.

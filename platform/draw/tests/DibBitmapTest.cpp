@@ -28,6 +28,9 @@ struct DepthCase {
   int depth;
   bool topDown;
 };
+void PrintTo(const DepthCase& c, std::ostream* os) {
+  *os << c.depth << " bits" << (c.topDown ? ", top-down" : "");
+}
 
 class DibDepths : public ::testing::TestWithParam<DepthCase> {};
 

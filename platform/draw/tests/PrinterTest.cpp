@@ -196,6 +196,17 @@ TEST_F(Printing, EveryFailureHasItsReason) {
   EXPECT_TRUE(boxes_.Boxes().empty());
 }
 
+TEST_F(Printing, SetupShowsThePrinterSetupDialog) {
+  std::vector<std::string> kinds;
+  internal::SetNativeDialogHook([&](internal::NativeDialogRequest& r) {
+    kinds.push_back(r.Kind);
+    return IDCANCEL;
+  });
+  TPrinter printer;
+  printer.Setup(nullptr);
+  EXPECT_EQ(kinds, (std::vector<std::string>{"print-setup"}));
+}
+
 TEST(EditPrintout, WrapsAtBlanksAndPagesByLines) {
   LOGFONT lf;
   lf.lfHeight = -16;  // 12 points on a 96-pixel screen

@@ -8,8 +8,9 @@
 // "Print Error"). Cancelling the print dialog is no failure.
 //
 // The printer can be pointed at a file instead (a PDF file or PNG pages), so
-// that a printout can be looked at or tested through the same run; there is
-// no toolkit dialog then, every page is printed.
+// that a printout can be looked at or tested through the same run; no
+// toolkit dialog is shown then, and unless a script answers the print
+// dialog every page is printed.
 //
 // Tests answer the dialogs as toolkit-native ones (the window layer's
 // native dialog hook): kind "print" with the fields "pages" (the count the

@@ -112,7 +112,8 @@ class TWindowsObject {
   bool TransferEnabled() const { return transfer_; }
   void* TransferBuffer = nullptr;
 
-  // Text (Windows-1252).
+  // Text (Windows-1252). Set before the toolkit window exists, it is kept
+  // and given to the window when it is made, in place of its template's.
   void SetCaption(std::string_view title);
   std::string GetCaption() const;
 
@@ -131,6 +132,8 @@ class TWindowsObject {
   TWindowsObject* parent_;
   HWND handle_ = nullptr;
   bool transfer_ = false;
+  std::string pendingCaption_;
+  bool captionPending_ = false;
   std::unordered_map<unsigned, Handler> table_;
   std::vector<std::unique_ptr<TWindowsObject>> children_;
 };

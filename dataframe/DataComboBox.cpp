@@ -1,0 +1,106 @@
+#include "dataframe/DataComboBox.h"
+
+#include <cstring>
+#include <string>
+
+#include "dataframe/DataList.h"
+#include "platform/ControlMessages.h"
+#include "platform/WindowApi.h"
+
+namespace {
+
+constexpr char kNoneEntry[] = "(none)";
+constexpr std::size_t kMaxTypedText = 255;
+
+}  // namespace
+
+TDataComboBox::TDataComboBox(TWindowsObject* parent, int resourceId, int textLen,
+                             TDataConnection* connection, bool allowNone, bool allowNew,
+                             std::uint32_t /*helpContext*/)
+    : TComboBox(parent, resourceId, textLen),
+      connection_(connection),
+      allowNone_(allowNone),
+      allowNew_(allowNew) {
+  Bind(platform::Notification(platform::CBN_KILLFOCUS), &TDataComboBox::CBNKillFocus);
+}
+
+void TDataComboBox::SetupWindow() {
+  TComboBox::SetupWindow();
+  FillList();
+}
+
+void TDataComboBox::FillList() {
+  ClearList();
+  if (allowNone_) SetItemData(AddString(kNoneEntry), NullId);
+  TDataList* list = connection_ == nullptr ? nullptr : connection_->GetList();
+  if (list == nullptr) return;
+  list->ForEach([&](const platform::TStreamable* item) {
+    const auto* record = static_cast<const TDataObject*>(item);
+    SetItemData(AddString(record->GetText().view()), record->Id());
+  });
+}
+
+TObjectId TDataComboBox::EntryId(int index) const {
+  if (index < 0 || index >= GetCount()) return NullId;
+  return static_cast<TObjectId>(GetItemData(index));
+}
+
+void TDataComboBox::SelectId(TObjectId id) {
+  int first = allowNone_ ? 1 : 0;
+  if (id != NullId) {
+    for (int i = first; i < GetCount(); ++i) {
+      if (EntryId(i) == id) {
+        SetSelIndex(i);
+        return;
+      }
+    }
+  }
+  SetSelIndex(allowNone_ ? 0 : -1);
+}
+
+void TDataComboBox::SyncSelection() {
+  // A box whose dialog is going away links nothing, and a run that shows
+  // the dialog of a new record is not started again by the focus moving
+  // to that dialog.
+  if (syncing_ || !platform::IsWindow(HWindow())) return;
+  syncing_ = true;
+  int sel = GetSelIndex();
+  bool noneChosen = allowNone_ && sel == 0;
+  TObjectId id = EntryId(sel);
+  if (sel < 0 && allowNew_ && !noneChosen && connection_ != nullptr) {
+    std::string text = GetText();
+    if (text.size() > kMaxTypedText) text.resize(kMaxTypedText);
+    if (!text.empty()) {
+      TObjectId linked = connection_->LinkByText(Parent(), text.c_str());
+      FillList();
+      if (linked != NullId) id = linked;
+    }
+  }
+  SelectId(id);
+  syncing_ = false;
+}
+
+void TDataComboBox::CBNKillFocus(platform::TMessage& message) {
+  DefNotificationProc(message);
+  SyncSelection();
+}
+
+std::uint16_t TDataComboBox::Transfer(void* data, platform::TransferFlag flag) {
+  switch (flag) {
+    case platform::TransferFlag::Get: {
+      SyncSelection();
+      TObjectId id = EntryId(GetSelIndex());
+      std::memcpy(data, &id, sizeof id);
+      break;
+    }
+    case platform::TransferFlag::Set: {
+      TObjectId id;
+      std::memcpy(&id, data, sizeof id);
+      SelectId(id);
+      break;
+    }
+    case platform::TransferFlag::Size:
+      break;
+  }
+  return sizeof(TObjectId);
+}

@@ -1,0 +1,285 @@
+// The link combo box in the note dialog: its entries, what it transfers,
+// typed names linked at focus loss and at OK, and two boxes of one dialog
+// over the same list.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/NoteRecord.h"
+#include "platform/Application.h"
+#include "platform/ControlMessages.h"
+#include "platform/GuiHarness.h"
+#include "platform/MessageBox.h"
+#include "platform/VirtualKeys.h"
+#include "platform/WindowApi.h"
+
+namespace {
+
+using platform::GetDlgItem;
+using platform::HWND;
+using platform::IDCANCEL;
+using platform::IDOK;
+using platform::testing::Click;
+using platform::testing::ModalScript;
+using platform::testing::SelectComboItem;
+using platform::testing::TypeText;
+
+std::vector<std::string> Entries(HWND box) {
+  std::vector<std::string> entries;
+  int count = static_cast<int>(platform::SendMessage(box, platform::CB_GETCOUNT, 0, 0));
+  for (int i = 0; i < count; ++i) {
+    char text[256] = {};
+    platform::SendMessage(box, platform::CB_GETLBTEXT, static_cast<platform::WPARAM>(i),
+                          reinterpret_cast<platform::LPARAM>(text));
+    entries.emplace_back(text);
+  }
+  return entries;
+}
+int Selection(HWND box) {
+  return static_cast<int>(platform::SendMessage(box, platform::CB_GETCURSEL, 0, 0));
+}
+void Press(HWND dialog, int button) { Click(GetDlgItem(dialog, button)); }
+// Moves the focus out of the boxes, to the name field.
+void LeaveBox(HWND dialog) { Click(GetDlgItem(dialog, kNoteNameEditId)); }
+
+class DataComboBox : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    RegisterNoteTypes();
+    list = platform::New<TNoteList>();
+    ann = Add("Ann");
+    bo = Add("Bo");
+    note.first->SetTargetId(bo->Id());
+  }
+  TNote* Add(std::string_view name) {
+    auto added = std::make_unique<TNote>(name);
+    TNote* raw = added.get();
+    EXPECT_EQ(list->Insert(std::move(added)), nullptr);
+    return raw;
+  }
+  // Edits the outer note; act runs in its dialog.
+  bool EditNote(ModalScript& script, std::function<void(HWND)> act) {
+    script.OnDialog("", std::move(act));
+    return note.Edit(nullptr, false);
+  }
+
+  platform::TApplication app{"Dialvex"};
+  std::unique_ptr<TNoteList> list;
+  TNote* ann = nullptr;
+  TNote* bo = nullptr;
+  TNote note{"Outer"};
+};
+
+TEST_F(DataComboBox, EntriesInListOrderAfterNoneAndTheLinkSelected) {
+  ModalScript script;
+  std::vector<std::string> entries;
+  std::string text;
+  EXPECT_TRUE(EditNote(script, [&](HWND dialog) {
+    HWND box = GetDlgItem(dialog, kNoteFirstBoxId);
+    entries = Entries(box);
+    text = platform::GetWindowText(box);
+    EXPECT_EQ(Selection(box), 2);
+    EXPECT_EQ(Selection(GetDlgItem(dialog, kNoteSecondBoxId)), 0);  // NullId: "(none)"
+    Press(dialog, IDOK);
+  }));
+  EXPECT_EQ(entries, (std::vector<std::string>{"(none)", "Ann", "Bo"}));
+  EXPECT_EQ(text, "Bo");
+  EXPECT_EQ(note.first->TargetId(), bo->Id());
+  EXPECT_EQ(note.second->TargetId(), NullId);
+}
+
+TEST_F(DataComboBox, WithoutNoneTheEntriesAreTheListAlone) {
+  note.allowNone = false;
+  ModalScript script;
+  std::vector<std::string> entries;
+  EXPECT_TRUE(EditNote(script, [&](HWND dialog) {
+    HWND box = GetDlgItem(dialog, kNoteFirstBoxId);
+    entries = Entries(box);
+    EXPECT_EQ(Selection(box), 1);
+    EXPECT_EQ(Selection(GetDlgItem(dialog, kNoteSecondBoxId)), -1);
+    Press(dialog, IDOK);
+  }));
+  EXPECT_EQ(entries, (std::vector<std::string>{"Ann", "Bo"}));
+  EXPECT_EQ(note.first->TargetId(), bo->Id());
+  EXPECT_EQ(note.second->TargetId(), NullId);
+}
+
+// A deleted target opens on "(none)" (on nothing without it); OK stores
+// NullId.
+TEST_F(DataComboBox, DeletedTargetOpensOnNoneAndOkStoresNullId) {
+  for (bool allowNone : {true, false}) {
+    SCOPED_TRACE(allowNone);
+    note.allowNone = allowNone;
+    note.first->SetTargetId(123456);
+    ModalScript script;
+    std::string text;
+    int sel = 99;
+    EXPECT_TRUE(EditNote(script, [&](HWND dialog) {
+      HWND box = GetDlgItem(dialog, kNoteFirstBoxId);
+      text = platform::GetWindowText(box);
+      sel = Selection(box);
+      Press(dialog, IDOK);
+    }));
+    EXPECT_EQ(sel, allowNone ? 0 : -1);
+    EXPECT_EQ(text, allowNone ? "(none)" : "");
+    EXPECT_EQ(note.first->TargetId(), NullId);
+    EXPECT_EQ(list->Count(), 2);
+  }
+}
+
+TEST_F(DataComboBox, NoneChosenIsNullIdAndMakesNoRecord) {
+  ModalScript script;
+  EXPECT_TRUE(EditNote(script, [&](HWND dialog) {
+    HWND box = GetDlgItem(dialog, kNoteFirstBoxId);
+    SelectComboItem(box, 0);
+    LeaveBox(dialog);
+    Press(dialog, IDOK);
+  }));
+  EXPECT_EQ(note.first->TargetId(), NullId);
+  EXPECT_EQ(list->Count(), 2);
+}
+
+TEST_F(DataComboBox, PickedEntryStaysSelectedWhenTheBoxIsLeft) {
+  ModalScript script;
+  int sel = -2;
+  EXPECT_TRUE(EditNote(script, [&](HWND dialog) {
+    HWND box = GetDlgItem(dialog, kNoteFirstBoxId);
+    SelectComboItem(box, 1);
+    LeaveBox(dialog);
+    sel = Selection(box);
+    Press(dialog, IDOK);
+  }));
+  EXPECT_EQ(sel, 1);
+  EXPECT_EQ(note.first->TargetId(), ann->Id());
+}
+
+TEST_F(DataComboBox, TypedNameMatchingARecordIsLinkedWithoutADialog) {
+  ModalScript script;
+  std::string text;
+  EXPECT_TRUE(EditNote(script, [&](HWND dialog) {
+    HWND box = GetDlgItem(dialog, kNoteSecondBoxId);
+    platform::SetWindowText(box, "");
+    TypeText(box, "ann");
+    LeaveBox(dialog);
+    text = platform::GetWindowText(box);
+    EXPECT_EQ(Selection(box), 1);
+    Press(dialog, IDOK);
+  }));
+  EXPECT_TRUE(script.AllMet());
+  EXPECT_EQ(text, "Ann");
+  EXPECT_EQ(note.second->TargetId(), ann->Id());
+  EXPECT_EQ(list->Count(), 2);
+}
+
+TEST_F(DataComboBox, TypedNewNameAtFocusLossAddsTheRecordOnOk) {
+  ModalScript script;
+  std::string shown;
+  std::vector<std::string> entries;
+  int sel = -2;
+  script.OnDialog("", [&](HWND dialog) {
+    HWND box = GetDlgItem(dialog, kNoteFirstBoxId);
+    platform::SetWindowText(box, "");
+    TypeText(box, "Cy");
+    LeaveBox(dialog);  // the new record's dialog opens here
+    entries = Entries(box);
+    sel = Selection(box);
+    Press(dialog, IDOK);
+  });
+  script.OnDialog("", [&](HWND dialog) {
+    shown = platform::GetDlgItemText(dialog, kNoteNameEditId);
+    Press(dialog, IDOK);
+  });
+  EXPECT_TRUE(note.Edit(nullptr, false));
+  EXPECT_TRUE(script.AllMet());
+  EXPECT_EQ(shown, "Cy");
+  EXPECT_EQ(entries, (std::vector<std::string>{"(none)", "Ann", "Bo", "Cy"}));
+  EXPECT_EQ(sel, 3);
+  ASSERT_EQ(list->Count(), 3);
+  EXPECT_EQ(note.first->TargetId(), list->Note(2)->Id());
+}
+
+TEST_F(DataComboBox, TypedNewNameCancelledReturnsToThePreviousTarget) {
+  for (bool allowNone : {true, false}) {
+    SCOPED_TRACE(allowNone);
+    note.allowNone = allowNone;
+    ModalScript script;
+    std::string text;
+    script.OnDialog("", [&](HWND dialog) {
+      HWND box = GetDlgItem(dialog, kNoteFirstBoxId);
+      platform::SetWindowText(box, "");
+      TypeText(box, "Cy");
+      LeaveBox(dialog);
+      text = platform::GetWindowText(box);
+      Press(dialog, IDOK);
+    });
+    script.OnDialog("", [](HWND dialog) { Press(dialog, IDCANCEL); });
+    EXPECT_TRUE(note.Edit(nullptr, false));
+    EXPECT_TRUE(script.AllMet());
+    EXPECT_EQ(text, "Bo");
+    EXPECT_EQ(note.first->TargetId(), bo->Id());
+    EXPECT_EQ(list->Count(), 2);
+  }
+}
+
+// OK while a typed name is still pending in the box that has the focus: the
+// name is linked first, through one dialog only, even though the focus
+// leaves the box for it; cancelled, the outer dialog still ends with OK.
+TEST_F(DataComboBox, PendingNameAtOkOpensOneDialog) {
+  ModalScript script;
+  script.OnDialog("", [&](HWND dialog) {
+    HWND box = GetDlgItem(dialog, kNoteFirstBoxId);
+    platform::SetWindowText(box, "");
+    TypeText(box, "Cy");
+    platform::testing::PressKey(box, platform::VK_RETURN);
+  });
+  script.OnDialog("", [](HWND dialog) { Press(dialog, IDCANCEL); });
+  EXPECT_TRUE(note.Edit(nullptr, false));
+  EXPECT_TRUE(script.AllMet());
+  EXPECT_EQ(note.first->TargetId(), bo->Id());
+  EXPECT_EQ(list->Count(), 2);
+}
+
+TEST_F(DataComboBox, PendingNameAtOkAddedThroughItsDialog) {
+  note.first->SetTargetId(NullId);
+  ModalScript script;
+  script.OnDialog("", [&](HWND dialog) {
+    HWND box = GetDlgItem(dialog, kNoteFirstBoxId);
+    platform::SetWindowText(box, "");
+    TypeText(box, "Al");
+    platform::testing::PressKey(box, platform::VK_RETURN);
+  });
+  script.OnDialog("", [](HWND dialog) { Press(dialog, IDOK); });
+  EXPECT_TRUE(note.Edit(nullptr, false));
+  EXPECT_TRUE(script.AllMet());
+  ASSERT_EQ(list->Count(), 3);
+  EXPECT_EQ(list->Note(0)->name, "Al");
+  EXPECT_EQ(note.first->TargetId(), list->Note(0)->Id());
+}
+
+// A record added through one box goes before the entries of the other box
+// in list order; the other box's choice is still the record it showed.
+TEST_F(DataComboBox, AnotherBoxsAdditionDoesNotShiftThisBoxsChoice) {
+  ModalScript script;
+  std::string secondText;
+  script.OnDialog("", [&](HWND dialog) {
+    HWND second = GetDlgItem(dialog, kNoteSecondBoxId);
+    SelectComboItem(second, 2);  // "Bo"
+    HWND first = GetDlgItem(dialog, kNoteFirstBoxId);
+    platform::SetWindowText(first, "");
+    TypeText(first, "Al");
+    LeaveBox(dialog);  // "Al" joins the list at position 0
+    secondText = platform::GetWindowText(second);
+    Press(dialog, IDOK);
+  });
+  script.OnDialog("", [](HWND dialog) { Press(dialog, IDOK); });
+  EXPECT_TRUE(note.Edit(nullptr, false));
+  EXPECT_TRUE(script.AllMet());
+  ASSERT_EQ(list->Count(), 3);
+  EXPECT_EQ(list->Note(0)->name, "Al");
+  EXPECT_EQ(secondText, "Bo");
+  EXPECT_EQ(note.second->TargetId(), bo->Id());
+  EXPECT_EQ(note.first->TargetId(), list->Note(0)->Id());
+}
+
+}  // namespace

@@ -1,0 +1,135 @@
+// The edit protocol and the list operations that run it: real dialogs,
+// answered by the harness's script.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/NoteRecord.h"
+#include "platform/Application.h"
+#include "platform/GuiHarness.h"
+#include "platform/MessageBox.h"
+#include "platform/WindowApi.h"
+
+namespace {
+
+using platform::GetDlgItem;
+using platform::IDOK;
+using platform::testing::Click;
+using platform::testing::ModalScript;
+
+// Types name into the note dialog and presses OK (or Cancel).
+std::function<void(platform::HWND)> Rename(std::string name, int button = IDOK) {
+  return [name, button](platform::HWND dialog) {
+    platform::SetDlgItemText(dialog, kNoteNameEditId, name);
+    Click(GetDlgItem(dialog, button));
+  };
+}
+std::function<void(platform::HWND)> Press(int button) {
+  return [button](platform::HWND dialog) { Click(GetDlgItem(dialog, button)); };
+}
+
+class EditProtocol : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    RegisterNoteTypes();
+    list = platform::New<TNoteList>();
+  }
+  TNote* Add(std::string_view name) {
+    auto note = std::make_unique<TNote>(name);
+    TNote* added = note.get();
+    EXPECT_EQ(list->Insert(std::move(note)), nullptr);
+    return added;
+  }
+  std::vector<std::string> Names() const {
+    std::vector<std::string> names;
+    for (int i = 0; i < list->Count(); ++i) names.push_back(list->Note(i)->name.str());
+    return names;
+  }
+
+  platform::TApplication app{"Dialvex"};
+  std::unique_ptr<TNoteList> list;
+};
+
+TEST_F(EditProtocol, OkTakesTheDialogsValuesAndCancelLeavesTheRecord) {
+  TNote note("Ann");
+  note.first->SetTargetId(77);  // a target that is not there any more
+  {
+    ModalScript script;
+    script.OnDialog("", Rename("Bea", platform::IDCANCEL));
+    EXPECT_FALSE(note.Edit(nullptr, false));
+    EXPECT_TRUE(script.AllMet());
+  }
+  EXPECT_EQ(note.name, "Ann");
+  EXPECT_EQ(note.first->TargetId(), 77);
+  {
+    ModalScript script;
+    script.OnDialog("", [](platform::HWND dialog) { platform::testing::RequestClose(dialog); });
+    EXPECT_FALSE(note.Edit(nullptr, false));
+  }
+  EXPECT_EQ(note.name, "Ann");
+  {
+    ModalScript script;
+    script.OnDialog("", Rename("Bea"));
+    EXPECT_TRUE(note.Edit(nullptr, false));
+  }
+  EXPECT_EQ(note.name, "Bea");
+  EXPECT_EQ(note.first->TargetId(), NullId);  // the box showed "(none)"
+}
+
+TEST_F(EditProtocol, DialogThatCannotBeMadeIsACancel) {
+  TNote note("Ann");
+  note.dialogId = 29999;  // no such template
+  EXPECT_FALSE(note.Edit(nullptr, true));
+  EXPECT_EQ(note.name, "Ann");
+}
+
+TEST_F(EditProtocol, EditAtReinsertsAfterOkAndAfterCancel) {
+  Add("Ann");
+  TNote* bo = Add("Bo");
+  Add("Cy");
+  int index = 1;
+  {
+    ModalScript script;
+    script.OnDialog("", Rename("Zed", platform::IDCANCEL));
+    EXPECT_FALSE(list->EditAt(nullptr, index));
+  }
+  EXPECT_EQ(index, 1);
+  EXPECT_EQ(list->Note(1), bo);
+  EXPECT_EQ(Names(), (std::vector<std::string>{"Ann", "Bo", "Cy"}));
+  {
+    ModalScript script;
+    script.OnDialog("", Rename("Zed"));
+    EXPECT_TRUE(list->EditAt(nullptr, index));
+  }
+  EXPECT_EQ(Names(), (std::vector<std::string>{"Ann", "Cy", "Zed"}));
+  EXPECT_EQ(index, 2);
+  EXPECT_EQ(list->Note(index), bo);
+  EXPECT_EQ(list->FindById(bo->Id()), bo);
+}
+
+TEST_F(EditProtocol, NewItemInsertsOnOkAndDisposesOnCancel) {
+  Add("Bo");
+  bool disposed = false;
+  auto cancelled = std::make_unique<TNote>("Ann");
+  cancelled->disposed = &disposed;
+  {
+    ModalScript script;
+    script.OnDialog("", Press(platform::IDCANCEL));
+    EXPECT_FALSE(list->NewItem(nullptr, std::move(cancelled)));
+  }
+  EXPECT_TRUE(disposed);
+  EXPECT_EQ(Names(), (std::vector<std::string>{"Bo"}));
+
+  auto kept = std::make_unique<TNote>("Ann");
+  TObjectId id = kept->Id();
+  {
+    ModalScript script;
+    script.OnDialog("", Press(IDOK));
+    EXPECT_TRUE(list->NewItem(nullptr, std::move(kept)));
+  }
+  EXPECT_EQ(Names(), (std::vector<std::string>{"Ann", "Bo"}));
+  EXPECT_EQ(list->IndexOfId(id), 0);
+}
+
+}  // namespace

@@ -1,0 +1,290 @@
+// The four record dialogs driven as a user drives them, through the edit
+// protocol that the main window's Add and Edit use: captions, what each
+// control shows, typing into link boxes, the ZIP code dialog's Lookup, and
+// what the records hold afterwards. Each dialog is also drawn to a PNG.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "appframe/CalendarDialog.h"
+#include "platform/Application.h"
+#include "platform/Clock.h"
+#include "platform/ControlMessages.h"
+#include "platform/GuiHarness.h"
+#include "platform/MessageBox.h"
+#include "platform/WindowApi.h"
+#include "records/CurrentLists.h"
+#include "records/PhoneFile.h"
+#include "support/RecordsFixture.h"
+
+namespace {
+
+using platform::GetDlgItem;
+using platform::GetDlgItemText;
+using platform::HWND;
+using platform::IDCANCEL;
+using platform::IDOK;
+using platform::SendMessage;
+using platform::testing::Click;
+using platform::testing::ModalScript;
+using platform::testing::OutputDir;
+using platform::testing::RenderToPng;
+using platform::testing::SelectComboItem;
+using platform::testing::TypeText;
+
+class RecordDialogs : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    RegisterAllStreamTypes();
+    book = std::make_unique<TPhoneFile>();
+  }
+  void TearDown() override {
+    platform::ClockProc = nullptr;
+    platform::testing::PumpMessages();
+  }
+
+  // Replaces an edit's whole text, as a user does by selecting it first.
+  static void Retype(HWND edit, std::string_view text) {
+    platform::SetFocus(edit);
+    SendMessage(edit, platform::EM_SETSEL, 0, platform::MakeLong(0, -1));
+    if (text.empty())
+      SendMessage(edit, platform::WM_CLEAR, 0, 0);
+    else
+      TypeText(edit, text);
+  }
+  static void Png(HWND dialog, const char* name) {
+    EXPECT_TRUE(RenderToPng(dialog, OutputDir() + "/" + name + ".png")) << name;
+  }
+
+  TZipCode* AddZip(std::int32_t zip, std::string_view city, std::string_view state) {
+    auto z = std::make_unique<TZipCode>();
+    z->Zip = zip;
+    z->City = city;
+    z->State = state;
+    TZipCode* kept = z.get();
+    EXPECT_EQ(book->GetZipCodes().Insert(std::move(z)), nullptr);
+    return kept;
+  }
+  TPerson* AddPerson(std::string_view common, std::string_view last) {
+    auto p = std::make_unique<TPerson>();
+    p->CommonName = common;
+    p->First = common;
+    p->Last = last;
+    TPerson* kept = p.get();
+    EXPECT_EQ(book->GetPersons().Insert(std::move(p)), nullptr);
+    return kept;
+  }
+
+  platform::TApplication app{"Dialvex"};
+  std::unique_ptr<TPhoneFile> book;
+};
+
+TEST_F(RecordDialogs, AddAPersonTypingANewAddressIntoALinkBox) {
+  ModalScript script;
+  script.OnDialog("Add New Person", [&](HWND d) {
+    EXPECT_EQ(GetDlgItemText(d, 13022), "(none)");
+    TypeText(GetDlgItem(d, 13028), "Dr");
+    TypeText(GetDlgItem(d, 13024), "Jonathan");
+    TypeText(GetDlgItem(d, 13025), "Public");
+    TypeText(GetDlgItem(d, 13021), "Jon");
+    Retype(GetDlgItem(d, 13022), "12 Main St");
+    Png(d, "person-12003");
+    Click(GetDlgItem(d, IDOK));  // collecting the box links its text first
+  });
+  script.OnDialog("Add New Address", [&](HWND d) {
+    EXPECT_EQ(GetDlgItemText(d, 13002), "12 Main St");
+    EXPECT_EQ(GetDlgItemText(d, 13000), "0000");
+    Retype(GetDlgItem(d, 13001), "(617) 555-1212");
+    Png(d, "address-12000");
+    Click(GetDlgItem(d, IDOK));
+  });
+  ASSERT_TRUE(book->GetPersons().NewItem(nullptr, std::make_unique<TPerson>()));
+  EXPECT_TRUE(script.AllMet());
+
+  ASSERT_EQ(book->GetPersons().Count(), 1);
+  ASSERT_EQ(book->GetAddresses().Count(), 1);
+  auto* person = static_cast<TPerson*>(book->GetPersons().ItemAt(0));
+  EXPECT_EQ(person->GetText().str(), "Jon Public");
+  EXPECT_EQ(person->Title.str(), "Dr");
+  EXPECT_EQ(person->First.str(), "Jonathan");
+  EXPECT_TRUE(person->Birthday.IsEmpty());
+  TAddress* address = person->Current.GetAddress();
+  ASSERT_NE(address, nullptr);
+  EXPECT_EQ(address->Street.str(), "12 Main St");
+  EXPECT_EQ(address->PhoneText().str(), "(617) 555-1212");
+  EXPECT_EQ(person->Work.TargetId(), NullId);
+}
+
+TEST_F(RecordDialogs, ZipCodeLookupBothWays) {
+  TZipCode* zip = AddZip(1, "", "");
+  ModalScript script;
+  script.OnDialog("Edit Existing Zip Code", [&](HWND d) {
+    HWND city = GetDlgItem(d, 13030);
+    HWND state = GetDlgItem(d, 13031);
+    HWND code = GetDlgItem(d, 13032);
+    HWND lookup = GetDlgItem(d, 155);
+    EXPECT_EQ(GetDlgItemText(d, 13032), "00001");
+    // A ZIP code the library does not have: "?" in both.
+    Click(lookup);
+    EXPECT_EQ(GetDlgItemText(d, 13030), "?");
+    EXPECT_EQ(GetDlgItemText(d, 13031), "?");
+    // Whatever the fields held, a known ZIP code gives its city and state.
+    Retype(city, "Somewhere");
+    Retype(code, "02138");
+    Click(lookup);
+    EXPECT_EQ(GetDlgItemText(d, 13030), "Cambridge");
+    EXPECT_EQ(GetDlgItemText(d, 13031), "MA");
+    // No ZIP code: the lowest one of the city, whatever its case.
+    Retype(code, "");
+    Retype(city, "holtsville");
+    Retype(state, "ny");
+    EXPECT_EQ(GetDlgItemText(d, 13031), "NY");  // the field takes capitals
+    Click(lookup);
+    EXPECT_EQ(GetDlgItemText(d, 13032), "00501");
+    // A city the library does not know: "?".
+    Retype(code, "00000");
+    Retype(city, "Nowhere At All");
+    Click(lookup);
+    EXPECT_EQ(GetDlgItemText(d, 13032), "?");
+    // A "?" left in the city is never looked up.
+    Retype(code, "");
+    Retype(city, "?");
+    Click(lookup);
+    EXPECT_EQ(GetDlgItemText(d, 13032), "");
+    Retype(city, "Holtsville");
+    Retype(code, "00544");
+    Png(d, "zipcode-12004");
+    Click(GetDlgItem(d, IDOK));
+  });
+  ASSERT_TRUE(zip->Edit(nullptr, false));
+  EXPECT_TRUE(script.AllMet());
+  EXPECT_EQ(zip->Zip, 544);
+  EXPECT_EQ(zip->City.str(), "Holtsville");
+  EXPECT_EQ(zip->State.str(), "NY");
+}
+
+TEST_F(RecordDialogs, ZipCodeFieldRefusesAQuestionMarkOnOk) {
+  TZipCode* zip = AddZip(2138, "Cambridge", "MA");
+  ModalScript script;
+  script.OnDialog("Edit Existing Zip Code", [&](HWND d) {
+    Retype(GetDlgItem(d, 13032), "123");
+    Click(GetDlgItem(d, IDOK));  // refused: the picture takes five digits
+    Retype(GetDlgItem(d, 13032), "");
+    Click(GetDlgItem(d, IDOK));  // an empty field passes
+  });
+  script.OnMessageBox("", IDOK);
+  ASSERT_TRUE(zip->Edit(nullptr, false));
+  EXPECT_EQ(zip->Zip, 0);
+}
+
+TEST_F(RecordDialogs, AddressLinksATypedZipCodeThroughItsOwnDialog) {
+  ModalScript script;
+  script.OnDialog("Add New Address", [&](HWND d) {
+    Retype(GetDlgItem(d, 13002), "1 Elm St\r\nApt 2");
+    Retype(GetDlgItem(d, 13003), "02138");
+    Click(GetDlgItem(d, IDOK));  // collecting the box links its text first
+  });
+  script.OnDialog("Add New Zip Code", [&](HWND d) {
+    EXPECT_EQ(GetDlgItemText(d, 13030), "Cambridge");
+    EXPECT_EQ(GetDlgItemText(d, 13031), "MA");
+    EXPECT_EQ(GetDlgItemText(d, 13032), "02138");
+    Click(GetDlgItem(d, IDOK));
+  });
+  ASSERT_TRUE(book->GetAddresses().NewItem(nullptr, std::make_unique<TAddress>()));
+  EXPECT_TRUE(script.AllMet());
+  ASSERT_EQ(book->GetZipCodes().Count(), 1);
+  auto* address = static_cast<TAddress*>(book->GetAddresses().ItemAt(0));
+  EXPECT_EQ(address->GetText().str(), "02138 : 1 Elm St; Apt 2");
+}
+
+TEST_F(RecordDialogs, MarriagePicksPersonsFromItsBoxes) {
+  TPerson* john = AddPerson("John", "Smith");
+  TPerson* mary = AddPerson("Mary", "Smith");
+  ModalScript script;
+  script.OnDialog("Add New Marriage", [&](HWND d) {
+    // "(none)", then the persons in list order: John Smith, Mary Smith.
+    EXPECT_EQ(SendMessage(GetDlgItem(d, 13018), platform::CB_GETCOUNT, 0, 0), 3);
+    SelectComboItem(GetDlgItem(d, 13018), 1);
+    SelectComboItem(GetDlgItem(d, 13019), 2);
+    SelectComboItem(GetDlgItem(d, 13010), 1);
+    Png(d, "marriage-12002");
+    Click(GetDlgItem(d, IDOK));
+  });
+  ASSERT_TRUE(book->GetMarriages().NewItem(nullptr, std::make_unique<TMarriage>()));
+  auto* m = static_cast<TMarriage*>(book->GetMarriages().ItemAt(0));
+  EXPECT_EQ(m->Husband.TargetId(), john->Id());
+  EXPECT_EQ(m->Wife.TargetId(), mary->Id());
+  EXPECT_EQ(m->Children[0].TargetId(), NullId);
+  EXPECT_EQ(m->Children[1].TargetId(), john->Id());
+  EXPECT_TRUE(m->Anniversary.IsEmpty());
+  EXPECT_EQ(m->GetNames().str(), "John & Mary Smith");
+}
+
+TEST_F(RecordDialogs, CancelLeavesTheRecordAsItWas) {
+  TPerson* p = AddPerson("Ann", "Lee");
+  ModalScript script;
+  script.OnDialog("Edit Existing Person", [&](HWND d) {
+    EXPECT_EQ(GetDlgItemText(d, 13021), "Ann");
+    Retype(GetDlgItem(d, 13025), "Changed");
+    Click(GetDlgItem(d, IDCANCEL));
+  });
+  EXPECT_FALSE(book->GetPersons().EditItem(nullptr, p));
+  EXPECT_EQ(p->Last.str(), "Lee");
+}
+
+TEST_F(RecordDialogs, BirthdayIsChosenInTheCalendarNamedAfterIt) {
+  platform::ClockProc = [] { return platform::LocalTime{1995, 1, 5, 4, 9, 30, 0, 0}; };
+  TPerson* p = AddPerson("Ann", "Lee");
+  ModalScript script;
+  script.OnDialog("Edit Existing Person", [&](HWND d) {
+    EXPECT_EQ(GetDlgItemText(d, 13020), "");
+    TypeText(GetDlgItem(d, 13020), "1");  // a date is never typed: the calendar opens
+    EXPECT_EQ(GetDlgItemText(d, 13020), "01-05-1995 (Thu)");
+    Click(GetDlgItem(d, IDOK));
+  });
+  script.OnDialog("Birthday", [&](HWND d) {
+    Click(GetDlgItem(d, kCalendarToday));
+    Click(GetDlgItem(d, IDOK));
+  });
+  ASSERT_TRUE(book->GetPersons().EditItem(nullptr, p));
+  EXPECT_TRUE(script.AllMet());
+  EXPECT_EQ(p->Birthday.GetYear(), 1995);
+  EXPECT_EQ(p->Birthday.GetMonth(), 1);
+  EXPECT_EQ(p->Birthday.GetDay(), 5);
+}
+
+TEST_F(RecordDialogs, ALinkToADeletedRecordOpensOnNoneAndOkClearsIt) {
+  TPerson* p = AddPerson("Ann", "Lee");
+  p->Work.SetTargetId(123456);  // no such address
+  ModalScript script;
+  script.OnDialog("Edit Existing Person", [&](HWND d) {
+    EXPECT_EQ(GetDlgItemText(d, 13029), "(none)");
+    Click(GetDlgItem(d, IDOK));
+  });
+  ASSERT_TRUE(book->GetPersons().EditItem(nullptr, p));
+  EXPECT_EQ(p->Work.TargetId(), NullId);
+}
+
+TEST_F(RecordDialogs, TelephoneFieldTakesOnlyItsPicture) {
+  auto* address = new TAddress;
+  address->AreaCode = 617;
+  address->Exchange = 555;
+  address->Number = 1212;
+  ASSERT_EQ(book->GetAddresses().Insert(std::unique_ptr<TAddress>(address)), nullptr);
+  ModalScript script;
+  script.OnDialog("Edit Existing Address", [&](HWND d) {
+    EXPECT_EQ(GetDlgItemText(d, 13001), "(617) 555-1212");
+    EXPECT_EQ(GetDlgItemText(d, 13000), "0000");
+    Retype(GetDlgItem(d, 13001), "(617) 55");
+    Click(GetDlgItem(d, IDOK));  // refused: partly filled
+    Retype(GetDlgItem(d, 13001), "(212) 555-0100");
+    Retype(GetDlgItem(d, 13000), "");
+    Click(GetDlgItem(d, IDOK));
+  });
+  script.OnMessageBox("", IDOK);
+  ASSERT_TRUE(book->GetAddresses().EditItem(nullptr, address));
+  EXPECT_EQ(address->PhoneText().str(), "(212) 555-0100");
+  EXPECT_EQ(address->Plus4, 0);
+}
+
+}  // namespace
