@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <wx/dialog.h>
 #include <wx/modalhook.h>
+#include <wx/msgdlg.h>
 
 #include "platform/MessageBox.h"
 #include "platform/WindowApi.h"
@@ -40,12 +41,13 @@ std::string OutputDir() {
 
 enum Kind { kDialog, kBox, kNative };
 
-// The toolkit's own modal dialogs (boxes, file, font and print dialogs)
-// that nothing answered: the last resort, after any hook a test registers.
+// The toolkit's message box that nothing answered: the last resort, after
+// any hook a test registers. (Tests drive the toolkit's print, file and
+// font dialogs themselves when no script answers them.)
 class UnexpectedToolkitDialog : public wxModalDialogHook {
  protected:
   int Enter(wxDialog* dialog) override {
-    if (internal::HandleOfToolkitWindow(dialog)) return wxID_NONE;  // the layer's own: its hook answers
+    if (!dynamic_cast<wxMessageDialogBase*>(dialog)) return wxID_NONE;
     ADD_FAILURE() << "unexpected toolkit dialog \"" << dialog->GetTitle().utf8_str().data() << "\" (no script)";
     return wxID_CANCEL;
   }

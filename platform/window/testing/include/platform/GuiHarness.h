@@ -48,9 +48,9 @@ struct RecordedBox {
   unsigned Flags;
 };
 
-// Outside a script every modal dialog of the layer, and every toolkit
-// dialog that no hook of the test answers, is unexpected: it fails the
-// running test and is cancelled. The test main installs this.
+// Outside a script every modal dialog of the layer, and the toolkit's
+// message box when no hook of the test answers it, is unexpected: it fails
+// the running test and is cancelled. The test main installs this.
 void FailUnexpectedModals();
 
 // The script for one test: expectations are met in order, whatever their
