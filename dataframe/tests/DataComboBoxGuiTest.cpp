@@ -282,4 +282,20 @@ TEST_F(DataComboBox, AnotherBoxsAdditionDoesNotShiftThisBoxsChoice) {
   EXPECT_EQ(note.first->TargetId(), list->Note(0)->Id());
 }
 
+
+// Cancel by Escape while a typed name is pending: the focus leaves the box
+// as the dialog goes, and nothing is linked or asked.
+TEST_F(DataComboBox, EscapeWithAPendingNameLinksNothing) {
+  ModalScript script;
+  script.OnDialog("Edit Existing Note", [&](HWND dialog) {
+    HWND box = GetDlgItem(dialog, kNoteFirstBoxId);
+    platform::SetWindowText(box, "");
+    TypeText(box, "Cy");
+    platform::testing::PressKey(box, platform::VK_ESCAPE);
+  });
+  EXPECT_FALSE(note.Edit(nullptr, false));
+  EXPECT_TRUE(script.AllMet());
+  EXPECT_EQ(list->Count(), 2);
+}
+
 }  // namespace
