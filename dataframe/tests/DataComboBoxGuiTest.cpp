@@ -282,7 +282,6 @@ TEST_F(DataComboBox, AnotherBoxsAdditionDoesNotShiftThisBoxsChoice) {
   EXPECT_EQ(note.first->TargetId(), list->Note(0)->Id());
 }
 
-
 // Cancel by Escape while a typed name is pending: the focus leaves the box
 // as the dialog goes, and nothing is linked or asked.
 TEST_F(DataComboBox, EscapeWithAPendingNameLinksNothing) {
