@@ -59,10 +59,11 @@ void TDataComboBox::SelectId(TObjectId id) {
 }
 
 void TDataComboBox::SyncSelection() {
-  // A box whose dialog is going away links nothing, and a run that shows
-  // the dialog of a new record is not started again by the focus moving
-  // to that dialog.
+  // A run that shows the dialog of a new record is not started again by
+  // the focus moving to that dialog; and a box whose dialog has ended (the
+  // focus leaves it as the dialog goes, after Cancel too) links nothing.
   if (syncing_ || !platform::IsWindow(HWindow())) return;
+  if (Parent() != nullptr && !platform::IsWindowVisible(Parent()->HWindow())) return;
   syncing_ = true;
   int sel = GetSelIndex();
   bool noneChosen = allowNone_ && sel == 0;

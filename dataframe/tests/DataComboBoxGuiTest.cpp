@@ -60,7 +60,7 @@ class DataComboBox : public ::testing::Test {
   }
   // Edits the outer note; act runs in its dialog.
   bool EditNote(ModalScript& script, std::function<void(HWND)> act) {
-    script.OnDialog("", std::move(act));
+    script.OnDialog("Edit Existing Note", std::move(act));
     return note.Edit(nullptr, false);
   }
 
@@ -177,7 +177,7 @@ TEST_F(DataComboBox, TypedNewNameAtFocusLossAddsTheRecordOnOk) {
   std::string shown;
   std::vector<std::string> entries;
   int sel = -2;
-  script.OnDialog("", [&](HWND dialog) {
+  script.OnDialog("Edit Existing Note", [&](HWND dialog) {
     HWND box = GetDlgItem(dialog, kNoteFirstBoxId);
     platform::SetWindowText(box, "");
     TypeText(box, "Cy");
@@ -186,7 +186,7 @@ TEST_F(DataComboBox, TypedNewNameAtFocusLossAddsTheRecordOnOk) {
     sel = Selection(box);
     Press(dialog, IDOK);
   });
-  script.OnDialog("", [&](HWND dialog) {
+  script.OnDialog("Add New Note", [&](HWND dialog) {
     shown = platform::GetDlgItemText(dialog, kNoteNameEditId);
     Press(dialog, IDOK);
   });
@@ -205,7 +205,7 @@ TEST_F(DataComboBox, TypedNewNameCancelledReturnsToThePreviousTarget) {
     note.allowNone = allowNone;
     ModalScript script;
     std::string text;
-    script.OnDialog("", [&](HWND dialog) {
+    script.OnDialog("Edit Existing Note", [&](HWND dialog) {
       HWND box = GetDlgItem(dialog, kNoteFirstBoxId);
       platform::SetWindowText(box, "");
       TypeText(box, "Cy");
@@ -213,7 +213,7 @@ TEST_F(DataComboBox, TypedNewNameCancelledReturnsToThePreviousTarget) {
       text = platform::GetWindowText(box);
       Press(dialog, IDOK);
     });
-    script.OnDialog("", [](HWND dialog) { Press(dialog, IDCANCEL); });
+    script.OnDialog("Add New Note", [](HWND dialog) { Press(dialog, IDCANCEL); });
     EXPECT_TRUE(note.Edit(nullptr, false));
     EXPECT_TRUE(script.AllMet());
     EXPECT_EQ(text, "Bo");
@@ -227,13 +227,13 @@ TEST_F(DataComboBox, TypedNewNameCancelledReturnsToThePreviousTarget) {
 // leaves the box for it; cancelled, the outer dialog still ends with OK.
 TEST_F(DataComboBox, PendingNameAtOkOpensOneDialog) {
   ModalScript script;
-  script.OnDialog("", [&](HWND dialog) {
+  script.OnDialog("Edit Existing Note", [&](HWND dialog) {
     HWND box = GetDlgItem(dialog, kNoteFirstBoxId);
     platform::SetWindowText(box, "");
     TypeText(box, "Cy");
     platform::testing::PressKey(box, platform::VK_RETURN);
   });
-  script.OnDialog("", [](HWND dialog) { Press(dialog, IDCANCEL); });
+  script.OnDialog("Add New Note", [](HWND dialog) { Press(dialog, IDCANCEL); });
   EXPECT_TRUE(note.Edit(nullptr, false));
   EXPECT_TRUE(script.AllMet());
   EXPECT_EQ(note.first->TargetId(), bo->Id());
@@ -243,13 +243,13 @@ TEST_F(DataComboBox, PendingNameAtOkOpensOneDialog) {
 TEST_F(DataComboBox, PendingNameAtOkAddedThroughItsDialog) {
   note.first->SetTargetId(NullId);
   ModalScript script;
-  script.OnDialog("", [&](HWND dialog) {
+  script.OnDialog("Edit Existing Note", [&](HWND dialog) {
     HWND box = GetDlgItem(dialog, kNoteFirstBoxId);
     platform::SetWindowText(box, "");
     TypeText(box, "Al");
     platform::testing::PressKey(box, platform::VK_RETURN);
   });
-  script.OnDialog("", [](HWND dialog) { Press(dialog, IDOK); });
+  script.OnDialog("Add New Note", [](HWND dialog) { Press(dialog, IDOK); });
   EXPECT_TRUE(note.Edit(nullptr, false));
   EXPECT_TRUE(script.AllMet());
   ASSERT_EQ(list->Count(), 3);
@@ -262,7 +262,7 @@ TEST_F(DataComboBox, PendingNameAtOkAddedThroughItsDialog) {
 TEST_F(DataComboBox, AnotherBoxsAdditionDoesNotShiftThisBoxsChoice) {
   ModalScript script;
   std::string secondText;
-  script.OnDialog("", [&](HWND dialog) {
+  script.OnDialog("Edit Existing Note", [&](HWND dialog) {
     HWND second = GetDlgItem(dialog, kNoteSecondBoxId);
     SelectComboItem(second, 2);  // "Bo"
     HWND first = GetDlgItem(dialog, kNoteFirstBoxId);
@@ -272,7 +272,7 @@ TEST_F(DataComboBox, AnotherBoxsAdditionDoesNotShiftThisBoxsChoice) {
     secondText = platform::GetWindowText(second);
     Press(dialog, IDOK);
   });
-  script.OnDialog("", [](HWND dialog) { Press(dialog, IDOK); });
+  script.OnDialog("Add New Note", [](HWND dialog) { Press(dialog, IDOK); });
   EXPECT_TRUE(note.Edit(nullptr, false));
   EXPECT_TRUE(script.AllMet());
   ASSERT_EQ(list->Count(), 3);
@@ -280,6 +280,21 @@ TEST_F(DataComboBox, AnotherBoxsAdditionDoesNotShiftThisBoxsChoice) {
   EXPECT_EQ(secondText, "Bo");
   EXPECT_EQ(note.second->TargetId(), bo->Id());
   EXPECT_EQ(note.first->TargetId(), list->Note(0)->Id());
+}
+
+// Cancel by Escape while a typed name is pending: the focus leaves the box
+// as the dialog goes, and nothing is linked or asked.
+TEST_F(DataComboBox, EscapeWithAPendingNameLinksNothing) {
+  ModalScript script;
+  script.OnDialog("Edit Existing Note", [&](HWND dialog) {
+    HWND box = GetDlgItem(dialog, kNoteFirstBoxId);
+    platform::SetWindowText(box, "");
+    TypeText(box, "Cy");
+    platform::testing::PressKey(box, platform::VK_ESCAPE);
+  });
+  EXPECT_FALSE(note.Edit(nullptr, false));
+  EXPECT_TRUE(script.AllMet());
+  EXPECT_EQ(list->Count(), 2);
 }
 
 }  // namespace

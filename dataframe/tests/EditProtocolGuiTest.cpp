@@ -77,6 +77,30 @@ TEST_F(EditProtocol, OkTakesTheDialogsValuesAndCancelLeavesTheRecord) {
   EXPECT_EQ(note.first->TargetId(), NullId);  // the box showed "(none)"
 }
 
+// The caption comes from the kind's name; a kind without one keeps its
+// template's.
+TEST_F(EditProtocol, CaptionNamesTheKind) {
+  struct Case {
+    bool nameless;
+    bool isNew;
+    const char* caption;
+  } const kCases[] = {
+      {false, true, "Add New Note"},
+      {false, false, "Edit Existing Note"},
+      {true, true, "Note"},
+      {true, false, "Note"},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.caption);
+    std::unique_ptr<TNote> note =
+        c.nameless ? std::make_unique<TNamelessNote>("Ann") : std::make_unique<TNote>("Ann");
+    ModalScript script;
+    script.OnDialog(c.caption, Press(IDOK));
+    EXPECT_TRUE(note->Edit(nullptr, c.isNew));
+    EXPECT_TRUE(script.AllMet());
+  }
+}
+
 TEST_F(EditProtocol, DialogThatCannotBeMadeIsACancel) {
   TNote note("Ann");
   note.dialogId = 29999;  // no such template
@@ -91,7 +115,7 @@ TEST_F(EditProtocol, EditAtReinsertsAfterOkAndAfterCancel) {
   int index = 1;
   {
     ModalScript script;
-    script.OnDialog("", Rename("Zed", platform::IDCANCEL));
+    script.OnDialog("Edit Existing Note", Rename("Zed", platform::IDCANCEL));
     EXPECT_FALSE(list->EditAt(nullptr, index));
   }
   EXPECT_EQ(index, 1);
@@ -99,7 +123,7 @@ TEST_F(EditProtocol, EditAtReinsertsAfterOkAndAfterCancel) {
   EXPECT_EQ(Names(), (std::vector<std::string>{"Ann", "Bo", "Cy"}));
   {
     ModalScript script;
-    script.OnDialog("", Rename("Zed"));
+    script.OnDialog("Edit Existing Note", Rename("Zed"));
     EXPECT_TRUE(list->EditAt(nullptr, index));
   }
   EXPECT_EQ(Names(), (std::vector<std::string>{"Ann", "Cy", "Zed"}));
@@ -115,7 +139,7 @@ TEST_F(EditProtocol, NewItemInsertsOnOkAndDisposesOnCancel) {
   cancelled->disposed = &disposed;
   {
     ModalScript script;
-    script.OnDialog("", Press(platform::IDCANCEL));
+    script.OnDialog("Add New Note", Press(platform::IDCANCEL));
     EXPECT_FALSE(list->NewItem(nullptr, std::move(cancelled)));
   }
   EXPECT_TRUE(disposed);
@@ -125,7 +149,7 @@ TEST_F(EditProtocol, NewItemInsertsOnOkAndDisposesOnCancel) {
   TObjectId id = kept->Id();
   {
     ModalScript script;
-    script.OnDialog("", Press(IDOK));
+    script.OnDialog("Add New Note", Press(IDOK));
     EXPECT_TRUE(list->NewItem(nullptr, std::move(kept)));
   }
   EXPECT_EQ(Names(), (std::vector<std::string>{"Ann", "Bo"}));

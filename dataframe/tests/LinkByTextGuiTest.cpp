@@ -33,7 +33,7 @@ class LinkByText : public ::testing::Test {
 TEST_F(LinkByText, NoMatchOpensTheNewRecordsDialogAndOkLinksIt) {
   std::string shown;
   ModalScript script;
-  script.OnDialog("", [&](platform::HWND dialog) {
+  script.OnDialog("Add New Note", [&](platform::HWND dialog) {
     shown = platform::GetDlgItemText(dialog, kNoteNameEditId);
     Click(GetDlgItem(dialog, platform::IDOK));
   });
@@ -49,7 +49,7 @@ TEST_F(LinkByText, NoMatchOpensTheNewRecordsDialogAndOkLinksIt) {
 
 TEST_F(LinkByText, CancelKeepsTheOldTargetAndAddsNothing) {
   ModalScript script;
-  script.OnDialog("", [](platform::HWND dialog) { Click(GetDlgItem(dialog, platform::IDCANCEL)); });
+  script.OnDialog("Add New Note", [](platform::HWND dialog) { Click(GetDlgItem(dialog, platform::IDCANCEL)); });
   EXPECT_EQ(link.LinkByText(nullptr, "Ann"), boId);
   EXPECT_EQ(link.TargetId(), boId);
   EXPECT_EQ(list->Count(), 1);
