@@ -169,6 +169,21 @@ TEST_F(PhoneFile, EveryCutOfTheFileIsAReadErrorAndNoPhoneBook) {
   EXPECT_EQ(CurrentMarriageList, nullptr);
 }
 
+TEST_F(PhoneFile, ASaveThatFailsAtAnyByteIsReportedAndItsBytesNeverLoad) {
+  auto book = OneOfEach();
+  Bytes whole = SavedBytes(*book);
+  for (std::size_t limit = 0; limit < whole.size(); ++limit) {
+    platform::TMemoryStream out;
+    out.SetWriteLimit(limit);
+    out.Put(book.get());
+    EXPECT_EQ(out.Status(), platform::stWriteError) << limit;
+    ASSERT_LE(out.Bytes().size(), limit);
+    std::int16_t status;
+    EXPECT_EQ(LoadBytes(out.Bytes(), &status), nullptr) << limit;
+    EXPECT_EQ(status, stReadError) << limit;
+  }
+}
+
 TEST_F(PhoneFile, RootReferenceZeroIsNoPhoneBookAndNoMessage) {
   std::int16_t status;
   EXPECT_EQ(LoadBytes(Hex("0000 FF11 0000"), &status), nullptr);
