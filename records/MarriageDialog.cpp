@@ -15,7 +15,7 @@ constexpr std::uint32_t kChildHelp = 20017;
 TMarriageDialog::TMarriageDialog(platform::TWindowsObject* parent, void* buf, TPersonConnection* husband,
                                  TPersonConnection* wife, std::array<TPersonConnection, 8>& children,
                                  TAddressConnection* home)
-    : TDialog(parent, kResourceId) {
+    : THelpDialog(parent, kResourceId, kHelpContext) {
   TransferBuffer = buf;
   MakeChild<TDataComboBox>(kHusbandId, 42, husband, true, true, 20019);
   MakeChild<TDataComboBox>(kWifeId, 42, wife, true, true, 20020);

@@ -1,7 +1,7 @@
 #include "records/PersonDialog.h"
 
 #include "appframe/DateEdit.h"
-#include "platform/Edit.h"
+#include "appframe/HelpControls.h"
 #include "dataframe/DataComboBox.h"
 #include "foundation/ResText.h"
 #include "records/Person.h"
@@ -14,13 +14,13 @@ constexpr std::uint16_t kBirthdayTitleId = 16420;  // "Birthday"
 
 TPersonDialog::TPersonDialog(platform::TWindowsObject* parent, void* buf, TAddressConnection* current,
                              TAddressConnection* work, TAddressConnection* parents, TAddressConnection* extra)
-    : TDialog(parent, kResourceId) {
+    : THelpDialog(parent, kResourceId, kHelpContext) {
   TransferBuffer = buf;
-  MakeChild<platform::TEdit>(kTitleId, 3);
-  MakeChild<platform::TEdit>(kFirstId, 16);
-  MakeChild<platform::TEdit>(kMiddleId, 16);
-  MakeChild<platform::TEdit>(kLastId, 26);
-  MakeChild<platform::TEdit>(kCommonNameId, 16);
+  MakeChild<THelpEdit>(kTitleId, 3, 20035);
+  MakeChild<THelpEdit>(kFirstId, 16, 20031);
+  MakeChild<THelpEdit>(kMiddleId, 16, 20033);
+  MakeChild<THelpEdit>(kLastId, 26, 20032);
+  MakeChild<THelpEdit>(kCommonNameId, 16, 20028);
   MakeChild<TDateEdit>(kBirthdayId, true, 20027, LoadResStr(kBirthdayTitleId).view());
   MakeChild<TDataComboBox>(kCurrentId, 29, current, true, true, 20029);
   MakeChild<TDataComboBox>(kWorkId, 29, work, true, true, 20036);

@@ -1,6 +1,7 @@
 #include "records/ZipCodeDialog.h"
 
 #include "TransferText.h"
+#include "appframe/WaitCursor.h"
 #include "foundation/TextUtil.h"
 #include "platform/Validator.h"
 #include "records/ZipCode.h"
@@ -13,7 +14,7 @@ namespace {
 bool Searchable(std::string_view text) { return text.empty() || (text[0] != ' ' && text[0] != '?'); }
 
 // Replaces the whole text of an edit, as the user would by selecting it.
-void Replace(platform::TEdit* edit, int upTo, std::string_view text) {
+void Replace(THelpEdit* edit, int upTo, std::string_view text) {
   edit->SetSelection(0, upTo);
   edit->Insert(text);
 }
@@ -21,11 +22,11 @@ void Replace(platform::TEdit* edit, int upTo, std::string_view text) {
 }  // namespace
 
 TZipCodeDialog::TZipCodeDialog(platform::TWindowsObject* parent, void* buf)
-    : TDialog(parent, kResourceId) {
+    : THelpDialog(parent, kResourceId, kHelpContext) {
   TransferBuffer = buf;
-  city_ = MakeChild<platform::TEdit>(kCityId, 20);
-  state_ = MakeChild<platform::TEdit>(kStateId, 3);
-  zip_ = MakeChild<platform::TEdit>(kZipId, 6);
+  city_ = MakeChild<THelpEdit>(kCityId, 20, 20048);
+  state_ = MakeChild<THelpEdit>(kStateId, 3, 20050);
+  zip_ = MakeChild<THelpEdit>(kZipId, 6, 20051);
   zip_->SetValidator(std::make_unique<platform::TPXPictureValidator>("#####", false));
   Bind(platform::ChildId(kLookupId), &TZipCodeDialog::Lookup);
 }
@@ -35,6 +36,7 @@ std::unique_ptr<TDialog> TZipCode::MakeDialog(TWindowsObject* parent, void* buf)
 }
 
 void TZipCodeDialog::Lookup(platform::TMessage&) {
+  BeginWait();
   std::int32_t zip = FieldNumber(zip_->GetCaption().substr(0, 5));
   if (zip != 0) {
     TCityName city;
@@ -51,4 +53,5 @@ void TZipCodeDialog::Lookup(platform::TMessage&) {
       Replace(zip_, 6, found > 0 ? ZeroPadNum(found, 5).view() : "?");
     }
   }
+  EndWait();
 }

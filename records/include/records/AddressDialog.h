@@ -2,11 +2,11 @@
 // the ZIP code link and the ZIP+4 add-on.
 #pragma once
 
-#include "platform/Dialog.h"
+#include "appframe/HelpDialog.h"
 
 class TZipCodeConnection;
 
-class TAddressDialog : public platform::TDialog {
+class TAddressDialog : public THelpDialog {
  public:
   static constexpr int kResourceId = 12000;
   static constexpr std::uint32_t kHelpContext = 20000;

@@ -4,12 +4,12 @@
 
 #include <array>
 
-#include "platform/Dialog.h"
+#include "appframe/HelpDialog.h"
 
 class TAddressConnection;
 class TPersonConnection;
 
-class TMarriageDialog : public platform::TDialog {
+class TMarriageDialog : public THelpDialog {
  public:
   static constexpr int kResourceId = 12002;
   static constexpr std::uint32_t kHelpContext = 20015;

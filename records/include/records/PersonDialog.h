@@ -2,11 +2,11 @@
 // birthday, and the four address links.
 #pragma once
 
-#include "platform/Dialog.h"
+#include "appframe/HelpDialog.h"
 
 class TAddressConnection;
 
-class TPersonDialog : public platform::TDialog {
+class TPersonDialog : public THelpDialog {
  public:
   static constexpr int kResourceId = 12003;
   static constexpr std::uint32_t kHelpContext = 20026;

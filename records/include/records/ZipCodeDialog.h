@@ -3,10 +3,10 @@
 // state of a ZIP code, or for the lowest ZIP code of a city and state.
 #pragma once
 
-#include "platform/Dialog.h"
-#include "platform/Edit.h"
+#include "appframe/HelpDialog.h"
+#include "appframe/HelpControls.h"
 
-class TZipCodeDialog : public platform::TDialog {
+class TZipCodeDialog : public THelpDialog {
  public:
   static constexpr int kResourceId = 12004;
   static constexpr std::uint32_t kHelpContext = 20047;
@@ -22,7 +22,7 @@ class TZipCodeDialog : public platform::TDialog {
   void Lookup(platform::TMessage& message);
 
  private:
-  platform::TEdit* city_;
-  platform::TEdit* state_;
-  platform::TEdit* zip_;
+  THelpEdit* city_;
+  THelpEdit* state_;
+  THelpEdit* zip_;
 };
