@@ -6,6 +6,7 @@
 #include <wx/button.h>
 #include <wx/dialog.h>
 #include <wx/frame.h>
+#include <wx/icon.h>
 #include <wx/panel.h>
 #include <wx/settings.h>
 
@@ -104,6 +105,15 @@ WindowRecord* BuildFromTemplate(const TDialogTemplate& tmpl, HWND owner, bool fr
   }
 
   if (frame && !tmpl.MenuName.empty()) AttachMenu(record, tmpl.MenuName);
+  const int iconId = cls.IconId ? cls.IconId : tmpl.IconId;
+  if (iconId) {
+    const wxBitmap picture = IconBitmap(iconId);
+    if (picture.IsOk()) {
+      wxIcon icon;
+      icon.CopyFromBitmap(picture);
+      top->SetIcon(icon);
+    }
+  }
 
   const wxRect size = ToPixels(record, 0, 0, tmpl.Cx, tmpl.Cy);
   top->SetClientSize(size.GetWidth(), size.GetHeight());

@@ -88,8 +88,10 @@ class Parser {
         if (!ParseMenu(out)) return error_;
       } else if (head == "accelerators") {
         if (!ParseAccelerators(out)) return error_;
+      } else if (head == "icon") {
+        if (!ParseIcon(out)) return error_;
       } else {
-        return Fail("expected dialog, menu or accelerators");
+        return Fail("expected dialog, menu, accelerators or icon");
       }
     }
     return error_;
@@ -105,6 +107,7 @@ class Parser {
     pos_ = end + 1;
     ++line_;
     badToken_.clear();
+    rawText_.clear();
     Tokenize(line);
     return true;
   }
@@ -135,6 +138,7 @@ class Parser {
           }
         }
         if (!closed) badToken_ = "unterminated text";
+        rawText_.push_back(value);
         tokens_.push_back({Token::Text, Utf8ToCp1252(value)});
         continue;
       }
@@ -408,11 +412,39 @@ class Parser {
     return false;
   }
 
+  bool ParseIcon(TResourceSet& out) {
+    TIconTemplate icon;
+    auto name = Name(1);
+    if (!name) return false;
+    icon.Name = *name;
+    while (NextLine()) {
+      if (!CheckLine()) return false;
+      if (tokens_.empty()) continue;
+      if (Word(0) == "end") {
+        if (icon.Xpm.empty()) {
+          Fail("icon without picture");
+          return false;
+        }
+        out.Icons.push_back(std::move(icon));
+        return true;
+      }
+      // XPM lines stay as written: the picture's characters are not text.
+      if (tokens_[0].kind != Token::Text || tokens_.size() != 1) {
+        Fail("expected a quoted line of the picture");
+        return false;
+      }
+      icon.Xpm.push_back(rawText_.front());
+    }
+    Fail("icon without end");
+    return false;
+  }
+
   std::string_view text_;
   std::string_view origin_;
   std::size_t pos_ = 0;
   int line_ = 0;
   std::vector<Token> tokens_;
+  std::vector<std::string> rawText_;
   std::string badToken_;
   std::string error_;
 };

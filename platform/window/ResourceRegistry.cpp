@@ -13,6 +13,7 @@ struct Registry {
   std::map<std::string, const TDialogTemplate*> dialogs;
   std::map<std::string, const TMenuTemplate*> menus;
   std::map<std::string, const TAcceleratorTemplate*> accelerators;
+  std::map<std::string, const TIconTemplate*> icons;
 };
 
 Registry& TheRegistry() {
@@ -33,6 +34,7 @@ Registry& Parsed() {
   for (const auto& d : r.set.Dialogs) r.dialogs.emplace(d.Name, &d);
   for (const auto& m : r.set.Menus) r.menus.emplace(m.Name, &m);
   for (const auto& a : r.set.Accelerators) r.accelerators.emplace(a.Name, &a);
+  for (const auto& i : r.set.Icons) r.icons.emplace(i.Name, &i);
   return r;
 }
 
@@ -56,6 +58,7 @@ void RegisterResourceText(const char* origin, const char* text, std::size_t size
     r.dialogs.clear();
     r.menus.clear();
     r.accelerators.clear();
+    r.icons.clear();
   }
 }
 
@@ -64,6 +67,8 @@ const TMenuTemplate* FindMenuTemplate(const ResourceId& id) { return Find(Parsed
 const TAcceleratorTemplate* FindAcceleratorTemplate(const ResourceId& id) {
   return Find(Parsed().accelerators, id);
 }
+
+const TIconTemplate* FindIconTemplate(const ResourceId& id) { return Find(Parsed().icons, id); }
 
 std::vector<const TDialogTemplate*> AllDialogTemplates() {
   std::vector<const TDialogTemplate*> all;

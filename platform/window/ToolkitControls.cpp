@@ -7,6 +7,7 @@
 #include <wx/combobox.h>
 #include <wx/radiobut.h>
 #include <wx/scrolbar.h>
+#include <wx/statbmp.h>
 #include <wx/statbox.h>
 #include <wx/statline.h>
 #include <wx/stattext.h>
@@ -100,6 +101,14 @@ wxWindow* MakeShade(wxWindow* parent, const TControlTemplate& c, const wxRect& r
 }
 
 wxWindow* MakeStatic(wxWindow* parent, const TControlTemplate& c, const wxRect& r) {
+  if ((c.Style & SS_TYPEMASK) == SS_ICON) {
+    // The text names the icon resource ("603" or "#603").
+    std::string name = c.Text;
+    if (!name.empty() && name[0] == '#') name.erase(0, 1);
+    const wxBitmap picture = IconBitmap(name);
+    return new wxStaticBitmap(parent, wxID_ANY, picture.IsOk() ? picture : wxBitmap(1, 1), r.GetPosition(),
+                              picture.IsOk() ? picture.GetSize() : r.GetSize());
+  }
   long flags = wxST_NO_AUTORESIZE;
   switch (c.Style & SS_TYPEMASK) {
     case SS_CENTER: flags |= wxALIGN_CENTRE_HORIZONTAL; break;

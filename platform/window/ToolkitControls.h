@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include <wx/bitmap.h>
 #include <wx/window.h>
 
 #include "WindowRecord.h"
@@ -14,6 +15,9 @@ namespace platform::internal {
 // The toolkit's control for one template line, placed on parent at the
 // given pixel rectangle and registered; nullptr for an unknown class.
 WindowRecord* MakeControl(wxWindow* parent, HWND owner, const TControlTemplate& control, const wxRect& rect);
+
+// The picture of an icon resource; not IsOk when there is none.
+wxBitmap IconBitmap(const ResourceId& id);
 
 // Fits a push button's face to its size once it has the dialog's font.
 void FitButton(WindowRecord& record);

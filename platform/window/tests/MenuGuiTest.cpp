@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <wx/frame.h>
 #include <wx/menu.h>
+#include <wx/statbmp.h>
 
 #include "platform/Accelerators.h"
 #include "platform/Application.h"
@@ -160,6 +161,29 @@ TEST_F(MenuTest, ClosingAsksCanCloseFromEveryRoad) {
   window.allowClose = true;
   SendMessage(window.HWindow(), WM_COMMAND, 24340, 0);
   EXPECT_FALSE(IsWindow(window.HWindow()));
+}
+
+class IconMain : public TDlgWindow {
+ public:
+  IconMain() : TDlgWindow(nullptr, kMain) {}
+  void GetWindowClass(TWindowClass& cls) override { cls.IconId = 600; }
+};
+
+TEST_F(MenuTest, TheWindowClassIconAndIconControlsComeFromIconResources) {
+  IconMain window;
+  ASSERT_TRUE(window.Create());
+  auto* frame = static_cast<wxFrame*>(internal::ToolkitWindowOf(window.HWindow()));
+  // The bundle holds the icon at its own size; GetIcon() would ask for the
+  // system's size and find none.
+  ASSERT_EQ(frame->GetIcons().GetIconCount(), 1u);
+  EXPECT_EQ(frame->GetIcons().GetIconByIndex(0).GetWidth(), 8);
+  TDialog icons(nullptr, 210);
+  ASSERT_TRUE(icons.Create());
+  auto* shown = dynamic_cast<wxStaticBitmap*>(internal::ToolkitWindowOf(GetDlgItem(icons.HWindow(), 211)));
+  ASSERT_NE(shown, nullptr);
+  EXPECT_EQ(shown->GetBitmap().GetWidth(), 8);
+  // An icon the resources do not hold leaves the control empty.
+  EXPECT_TRUE(IsWindow(GetDlgItem(icons.HWindow(), 212)));
 }
 
 TEST_F(MenuTest, AltF4DoesNothingByItselfWhenTheClassHasNoClose) {

@@ -86,7 +86,9 @@ TEST(ResourceParser, ReportsTheFirstErrorWithFileAndLine) {
     const char* text;
     const char* error;
   } cases[] = {
-      {"window 1\n", "x.res:1: expected dialog, menu or accelerators"},
+      {"window 1\n", "x.res:1: expected dialog, menu, accelerators or icon"},
+      {"icon 1\nend\n", "x.res:2: icon without picture"},
+      {"icon 1\n  xpm\nend\n", "x.res:2: expected a quoted line of the picture"},
       {"dialog 1\n  size 10\nend\n", "x.res:2: expected a number"},
       {"dialog 1\n  caption Hello\nend\n", "x.res:2: expected a quoted text"},
       {"dialog 1\n  caption \"open\nend\n", "x.res:2: unterminated text"},

@@ -26,6 +26,7 @@ class ResourceId {
 
 struct TControlTemplate {
   std::string ClassName;  // "button", "edit", "static", "listbox", "combobox", "scrollbar", or a custom one ("BorBtn" ...)
+  // A static with SS_ICON shows the icon resource its text names.
   int Id = -1;
   std::string Text;  // Windows-1252
   int X = 0, Y = 0, Cx = 0, Cy = 0;  // dialog units
@@ -72,6 +73,12 @@ struct TAcceleratorEntry {
   int Command = 0;
 };
 
+// An icon: its picture as the lines of an XPM image.
+struct TIconTemplate {
+  std::string Name;
+  std::vector<std::string> Xpm;
+};
+
 struct TAcceleratorTemplate {
   std::string Name;
   std::vector<TAcceleratorEntry> Entries;
@@ -80,6 +87,7 @@ struct TAcceleratorTemplate {
 const TDialogTemplate* FindDialogTemplate(const ResourceId& id);
 const TMenuTemplate* FindMenuTemplate(const ResourceId& id);
 const TAcceleratorTemplate* FindAcceleratorTemplate(const ResourceId& id);
+const TIconTemplate* FindIconTemplate(const ResourceId& id);
 // Every dialog template known, in registration order (for the renderer).
 std::vector<const TDialogTemplate*> AllDialogTemplates();
 
@@ -93,6 +101,7 @@ struct TResourceSet {
   std::vector<TDialogTemplate> Dialogs;
   std::vector<TMenuTemplate> Menus;
   std::vector<TAcceleratorTemplate> Accelerators;
+  std::vector<TIconTemplate> Icons;
 };
 std::string ParseResources(std::string_view text, std::string_view origin, TResourceSet& out);
 
