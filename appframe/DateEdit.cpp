@@ -16,7 +16,7 @@ TDateEdit::TDateEdit(platform::TWindowsObject* parent, int resourceId, bool allo
     // The platform holds even the program's own text to the typing limit
     // (one less than the text length), so the limit is raised by one to show
     // the longest date whole; nothing is typed into this field anyway.
-    : TEdit(parent, resourceId, kTextLen + 1), HelpContext(helpContext), allowUnknown_(allowUnknown), title_(title) {
+    : THelpEdit(parent, resourceId, kTextLen + 1, helpContext), allowUnknown_(allowUnknown), title_(title) {
   Bind(platform::WindowMessage(platform::WM_CHAR), &TDateEdit::WMChar);
   Bind(platform::WindowMessage(platform::WM_LBUTTONDOWN), &TDateEdit::WMLButtonDown);
 }

@@ -16,8 +16,8 @@ constexpr std::size_t kMaxTypedText = 255;
 
 TDataComboBox::TDataComboBox(TWindowsObject* parent, int resourceId, int textLen,
                              TDataConnection* connection, bool allowNone, bool allowNew,
-                             std::uint32_t /*helpContext*/)
-    : TComboBox(parent, resourceId, textLen),
+                             std::uint32_t helpContext)
+    : THelpComboBox(parent, resourceId, textLen, helpContext),
       connection_(connection),
       allowNone_(allowNone),
       allowNew_(allowNew) {
@@ -25,7 +25,7 @@ TDataComboBox::TDataComboBox(TWindowsObject* parent, int resourceId, int textLen
 }
 
 void TDataComboBox::SetupWindow() {
-  TComboBox::SetupWindow();
+  THelpComboBox::SetupWindow();
   FillList();
 }
 

@@ -4,14 +4,19 @@
 // what the records hold afterwards. Each dialog is also drawn to a PNG.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "appframe/CalendarDialog.h"
 #include "platform/Application.h"
 #include "platform/Clock.h"
 #include "platform/ControlMessages.h"
+#include "foundation/Settings.h"
 #include "platform/GuiHarness.h"
+#include "platform/Help.h"
 #include "platform/MessageBox.h"
+#include "platform/VirtualKeys.h"
 #include "platform/WindowApi.h"
 #include "records/CurrentLists.h"
 #include "records/PhoneFile.h"
@@ -288,3 +293,54 @@ TEST_F(RecordDialogs, TelephoneFieldTakesOnlyItsPicture) {
 }
 
 }  // namespace
+
+// F1 on each control of each record dialog shows that control's topic; the
+// Help button shows the dialog's.
+TEST_F(RecordDialogs, EachControlAndEachDialogShowsItsOwnHelpTopic) {
+  InitFileNames();
+  std::vector<std::uintptr_t> topics;
+  platform::WinHelpProc = [&](HWND, std::string_view, unsigned command, std::uintptr_t data) {
+    if (command == platform::HELP_CONTEXT) topics.push_back(data);
+    return true;
+  };
+  struct Case {
+    const char* caption;
+    TDataList* list;
+    std::function<std::unique_ptr<TDataObject>()> make;
+    std::vector<std::pair<int, std::uintptr_t>> controls;
+    std::uintptr_t dialogTopic;
+  } cases[] = {
+      {"Add New Address", &book->GetAddresses(), [] { return std::make_unique<TAddress>(); },
+       {{13001, 20002}, {13002, 20003}, {13003, 20004}, {13000, 20001}}, 20000},
+      {"Add New Person", &book->GetPersons(), [] { return std::make_unique<TPerson>(); },
+       {{13028, 20035}, {13024, 20031}, {13026, 20033}, {13025, 20032}, {13021, 20028}, {13020, 20027},
+        {13022, 20029}, {13029, 20036}, {13027, 20034}, {13023, 20030}},
+       20026},
+      {"Add New Marriage", &book->GetMarriages(), [] { return std::make_unique<TMarriage>(); },
+       {{13018, 20019}, {13019, 20020}, {13008, 20016}, {13017, 20018}, {13009, 20017}, {13016, 20017}}, 20015},
+      {"Add New Zip Code", &book->GetZipCodes(), [] { return std::make_unique<TZipCode>(); },
+       {{13030, 20048}, {13031, 20050}, {13032, 20051}}, 20047},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.caption);
+    topics.clear();
+    std::vector<std::uintptr_t> expected;
+    ModalScript script;
+    script.OnDialog(c.caption, [&](HWND d) {
+      for (const auto& [id, topic] : c.controls) {
+        platform::SetFocus(GetDlgItem(d, id));
+        platform::testing::PressKey(GetDlgItem(d, id), platform::VK_F1);
+        platform::testing::PumpMessages();
+        expected.push_back(topic);
+      }
+      Click(GetDlgItem(d, 998));
+      platform::testing::PumpMessages();
+      expected.push_back(c.dialogTopic);
+      Click(GetDlgItem(d, IDCANCEL));
+    });
+    EXPECT_FALSE(c.list->NewItem(nullptr, c.make()));
+    EXPECT_TRUE(script.AllMet());
+    EXPECT_EQ(topics, expected);
+  }
+  platform::WinHelpProc = nullptr;
+}

@@ -10,10 +10,10 @@
 #include <string_view>
 
 #include "foundation/Date.h"
-#include "platform/Edit.h"
+#include "appframe/HelpControls.h"
 #include "platform/FixedString.h"
 
-class TDateEdit : public platform::TEdit {
+class TDateEdit : public THelpEdit {
  public:
   // The longest date text, 'September 27, 1995 (Wednesday)', has 30
   // characters.
@@ -39,7 +39,6 @@ class TDateEdit : public platform::TEdit {
   const TDate& GetDate() const { return date_; }
   bool AllowsUnknown() const { return allowUnknown_; }
   std::string_view Title() const { return title_.view(); }
-  std::uint32_t HelpContext;
 
  private:
   void ShowDate();

@@ -18,10 +18,9 @@
 #include <cstdint>
 
 #include "dataframe/DataConnection.h"
-#include "platform/ComboBox.h"
+#include "appframe/HelpControls.h"
 
-// The help-aware combo box of the dialogs with help is to be its base.
-class TDataComboBox : public platform::TComboBox {
+class TDataComboBox : public THelpComboBox {
  public:
   // connection: the edited record's own link (not owned). allowNone: the
   // first entry is "(none)". allowNew: a typed name that is not an entry
