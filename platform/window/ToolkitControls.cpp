@@ -258,6 +258,21 @@ void FitButton(WindowRecord& record) {
   button->SetFont(font);
 }
 
+void FitChoiceText(WindowRecord& record) {
+  auto* control = dynamic_cast<wxControl*>(record.window);
+  if (!control) return;
+  const int width = control->GetSize().GetWidth();
+  const int best = control->GetBestSize().GetWidth();
+  if (best <= width) return;
+  const int textWidth = control->GetTextExtent(wxStripMenuCodes(control->GetLabel())).GetWidth();
+  const int room = width - (best - textWidth);
+  if (textWidth <= 0 || room <= 0) return;
+  wxFont font = control->GetFont();
+  font.SetFractionalPointSize(std::max(6.0, font.GetFractionalPointSize() * room / textWidth));
+  control->SetFont(font);
+  control->InvalidateBestSize();
+}
+
 ListBoxWidget* ListBoxOf(WindowRecord& record) {
   return record.kind == WindowKind::ListBox ? static_cast<ListBoxWidget*>(record.window) : nullptr;
 }

@@ -21,6 +21,10 @@ wxBitmap IconBitmap(const ResourceId& id);
 
 // Fits a push button's face to its size once it has the dialog's font.
 void FitButton(WindowRecord& record);
+// Fits a check box's or radio button's text beside the toolkit's indicator,
+// which is wider than the old one: a text that would be cut gets a smaller
+// font.
+void FitChoiceText(WindowRecord& record);
 
 // The owner-drawn list box: the toolkit's list cannot show several columns
 // or no selection, and tells apart neither user nor program selections.

@@ -226,6 +226,19 @@ TEST_F(ControlsTest, ControlsSitWhereTheirDialogUnitsPutThem) {
   }
 }
 
+TEST_F(ControlsTest, CheckAndRadioTextsFitBesideTheToolkitsWiderIndicator) {
+  TDialog dialog(nullptr, 220);
+  ASSERT_TRUE(dialog.Create());
+  TRect templateSize{6, 4, 65, 10};
+  MapDialogRect(dialog.HWindow(), templateSize);
+  for (int id : {221, 222}) {
+    wxWindow* native = internal::ToolkitWindowOf(GetDlgItem(dialog.HWindow(), id));
+    EXPECT_LE(native->GetBestSize().GetWidth(), native->GetSize().GetWidth()) << id;
+    // The control keeps the size its dialog units give it.
+    EXPECT_EQ(GetWindowRect(GetDlgItem(dialog.HWindow(), id)).Width(), templateSize.Right) << id;
+  }
+}
+
 TEST_F(ControlsTest, EditsKeepTheirLimitWhenTypingAndPasting) {
   TDialog dialog(nullptr, kEveryControl);
   TEdit* single = dialog.MakeChild<TEdit>(101, 6);
