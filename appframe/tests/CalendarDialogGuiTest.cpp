@@ -30,16 +30,7 @@ using platform::testing::ClickListItem;
 using platform::testing::ModalScript;
 using platform::testing::Scroll;
 
-std::vector<std::string> Items(HWND d) {
-  std::vector<std::string> items;
-  const int n = static_cast<int>(SendDlgItemMessage(d, kCalendarDayList, platform::LB_GETCOUNT, 0, 0));
-  for (int i = 0; i < n; ++i) {
-    char text[16] = {};
-    SendDlgItemMessage(d, kCalendarDayList, platform::LB_GETTEXT, i, reinterpret_cast<platform::LPARAM>(text));
-    items.push_back(text);
-  }
-  return items;
-}
+std::vector<std::string> Items(HWND d) { return platform::testing::ListBoxItems(GetDlgItem(d, kCalendarDayList)); }
 
 int Selection(HWND d) { return static_cast<int>(SendDlgItemMessage(d, kCalendarDayList, platform::LB_GETCURSEL, 0, 0)); }
 

@@ -32,16 +32,7 @@ using platform::SendDlgItemMessage;
 using platform::testing::Click;
 using platform::testing::ModalScript;
 
-std::vector<std::string> Items(HWND d) {
-  std::vector<std::string> items;
-  const int n = static_cast<int>(SendDlgItemMessage(d, kDateFormatList, platform::LB_GETCOUNT, 0, 0));
-  for (int i = 0; i < n; ++i) {
-    char text[64] = {};
-    SendDlgItemMessage(d, kDateFormatList, platform::LB_GETTEXT, i, reinterpret_cast<platform::LPARAM>(text));
-    items.push_back(text);
-  }
-  return items;
-}
+std::vector<std::string> Items(HWND d) { return platform::testing::ListBoxItems(GetDlgItem(d, kDateFormatList)); }
 
 int Selection(HWND d) { return static_cast<int>(SendDlgItemMessage(d, kDateFormatList, platform::LB_GETCURSEL, 0, 0)); }
 

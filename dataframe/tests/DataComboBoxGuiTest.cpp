@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "support/NoteRecord.h"
+#include "support/NoteListFixture.h"
 #include "platform/Application.h"
 #include "platform/ControlMessages.h"
 #include "platform/GuiHarness.h"
@@ -25,17 +25,7 @@ using platform::testing::ModalScript;
 using platform::testing::SelectComboItem;
 using platform::testing::TypeText;
 
-std::vector<std::string> Entries(HWND box) {
-  std::vector<std::string> entries;
-  int count = static_cast<int>(platform::SendMessage(box, platform::CB_GETCOUNT, 0, 0));
-  for (int i = 0; i < count; ++i) {
-    char text[256] = {};
-    platform::SendMessage(box, platform::CB_GETLBTEXT, static_cast<platform::WPARAM>(i),
-                          reinterpret_cast<platform::LPARAM>(text));
-    entries.emplace_back(text);
-  }
-  return entries;
-}
+std::vector<std::string> Entries(HWND box) { return platform::testing::ComboBoxItems(box); }
 int Selection(HWND box) {
   return static_cast<int>(platform::SendMessage(box, platform::CB_GETCURSEL, 0, 0));
 }
@@ -43,20 +33,13 @@ void Press(HWND dialog, int button) { Click(GetDlgItem(dialog, button)); }
 // Moves the focus out of the boxes, to the name field.
 void LeaveBox(HWND dialog) { Click(GetDlgItem(dialog, kNoteNameEditId)); }
 
-class DataComboBox : public ::testing::Test {
+class DataComboBox : public NoteListFixture {
  protected:
   void SetUp() override {
-    RegisterNoteTypes();
-    list = platform::New<TNoteList>();
+    NoteListFixture::SetUp();
     ann = Add("Ann");
     bo = Add("Bo");
     note.first->SetTargetId(bo->Id());
-  }
-  TNote* Add(std::string_view name) {
-    auto added = std::make_unique<TNote>(name);
-    TNote* raw = added.get();
-    EXPECT_EQ(list->Insert(std::move(added)), nullptr);
-    return raw;
   }
   // Edits the outer note; act runs in its dialog.
   bool EditNote(ModalScript& script, std::function<void(HWND)> act) {
@@ -65,7 +48,6 @@ class DataComboBox : public ::testing::Test {
   }
 
   platform::TApplication app{"Dialvex"};
-  std::unique_ptr<TNoteList> list;
   TNote* ann = nullptr;
   TNote* bo = nullptr;
   TNote note{"Outer"};

@@ -3,25 +3,14 @@
 // text that matches nothing is in DataConnectionGuiTest.
 #include <gtest/gtest.h>
 
-#include "support/NoteRecord.h"
+#include "support/NoteListFixture.h"
 #include "platform/MemoryStream.h"
 #include "platform/MessageBoxRecorder.h"
 
 namespace {
 
-class DataConnection : public ::testing::Test {
+class DataConnection : public NoteListFixture {
  protected:
-  void SetUp() override {
-    RegisterNoteTypes();
-    list = platform::New<TNoteList>();
-  }
-  TNote* Add(std::string_view name) {
-    auto note = std::make_unique<TNote>(name);
-    TNote* added = note.get();
-    EXPECT_EQ(list->Insert(std::move(note)), nullptr);
-    return added;
-  }
-  std::unique_ptr<TNoteList> list;
   platform::MessageBoxRecorder boxes;
 };
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "support/NoteRecord.h"
+#include "support/NoteListFixture.h"
 #include "platform/MemoryStream.h"
 #include "platform/MessageBoxRecorder.h"
 
@@ -15,26 +15,8 @@ using platform::IDCANCEL;
 using platform::IDNO;
 using platform::IDYES;
 
-class DataList : public ::testing::Test {
+class DataList : public NoteListFixture {
  protected:
-  void SetUp() override {
-    RegisterNoteTypes();
-    list = platform::New<TNoteList>();
-  }
-  // Adds a note by the ordered insert and returns it.
-  TNote* Add(std::string_view name) {
-    auto note = std::make_unique<TNote>(name);
-    TNote* added = note.get();
-    EXPECT_EQ(list->Insert(std::move(note)), nullptr);
-    return added;
-  }
-  std::vector<std::string> Names() const {
-    std::vector<std::string> names;
-    for (int i = 0; i < list->Count(); ++i) names.push_back(list->Note(i)->name.str());
-    return names;
-  }
-
-  std::unique_ptr<TNoteList> list;
   platform::MessageBoxRecorder boxes;
 };
 

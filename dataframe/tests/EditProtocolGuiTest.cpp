@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "support/NoteRecord.h"
+#include "support/NoteListFixture.h"
 #include "platform/Application.h"
 #include "platform/GuiHarness.h"
 #include "platform/MessageBox.h"
@@ -29,26 +29,9 @@ std::function<void(platform::HWND)> Press(int button) {
   return [button](platform::HWND dialog) { Click(GetDlgItem(dialog, button)); };
 }
 
-class EditProtocol : public ::testing::Test {
+class EditProtocol : public NoteListFixture {
  protected:
-  void SetUp() override {
-    RegisterNoteTypes();
-    list = platform::New<TNoteList>();
-  }
-  TNote* Add(std::string_view name) {
-    auto note = std::make_unique<TNote>(name);
-    TNote* added = note.get();
-    EXPECT_EQ(list->Insert(std::move(note)), nullptr);
-    return added;
-  }
-  std::vector<std::string> Names() const {
-    std::vector<std::string> names;
-    for (int i = 0; i < list->Count(); ++i) names.push_back(list->Note(i)->name.str());
-    return names;
-  }
-
   platform::TApplication app{"Dialvex"};
-  std::unique_ptr<TNoteList> list;
 };
 
 TEST_F(EditProtocol, OkTakesTheDialogsValuesAndCancelLeavesTheRecord) {

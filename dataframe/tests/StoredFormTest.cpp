@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "support/NoteRecord.h"
-#include "support/StoredBytes.h"
+#include "StoredBytes.h"
 #include "dataframe/DataConnectionList.h"
 #include "dataframe/RegisterDataObjects.h"
 #include "platform/MemoryStream.h"

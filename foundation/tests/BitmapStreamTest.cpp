@@ -13,8 +13,8 @@ namespace {
 
 using namespace platform;
 using bmptest::MakeBmp;
-using bmptest::Put16;
-using bmptest::Put32;
+using bmptest::PutWord;
+using bmptest::PutDword;
 
 class BitmapFiles : public ::testing::Test {
  protected:
@@ -149,38 +149,38 @@ TEST_F(BitmapFiles, MalformedHeadersGiveNoBitmap) {
     void (*damage)(std::vector<std::uint8_t>&);
   } cases[] = {
       {"info block shorter than the header",
-       [](std::vector<std::uint8_t>& f) { Put32(f, bmptest::kOffBits, 14 + 24); }},
+       [](std::vector<std::uint8_t>& f) { PutDword(f, bmptest::kOffBits, 14 + 24); }},
       {"offset before the info block",
-       [](std::vector<std::uint8_t>& f) { Put32(f, bmptest::kOffBits, 4); }},
-      {"offset 0", [](std::vector<std::uint8_t>& f) { Put32(f, bmptest::kOffBits, 0); }},
+       [](std::vector<std::uint8_t>& f) { PutDword(f, bmptest::kOffBits, 4); }},
+      {"offset 0", [](std::vector<std::uint8_t>& f) { PutDword(f, bmptest::kOffBits, 0); }},
       {"colour table cut by the offset",
-       [](std::vector<std::uint8_t>& f) { Put32(f, bmptest::kOffBits, 14 + 40 + 16); }},
+       [](std::vector<std::uint8_t>& f) { PutDword(f, bmptest::kOffBits, 14 + 40 + 16); }},
       {"old 12-byte header", [](std::vector<std::uint8_t>& f) {
          // BITMAPCOREHEADER: size 12, 16-bit width and height, planes, bits.
-         Put32(f, bmptest::kInfoSize, 12);
-         Put16(f, 18, 16);
-         Put16(f, 20, 16);
-         Put16(f, 22, 1);
-         Put16(f, 24, 8);
+         PutDword(f, bmptest::kInfoSize, 12);
+         PutWord(f, 18, 16);
+         PutWord(f, 20, 16);
+         PutWord(f, 22, 1);
+         PutWord(f, 24, 8);
        }},
       {"biSizeImage smaller than the rows",
-       [](std::vector<std::uint8_t>& f) { Put32(f, bmptest::kSizeImage, 100); }},
+       [](std::vector<std::uint8_t>& f) { PutDword(f, bmptest::kSizeImage, 100); }},
       {"negative biSizeImage",
-       [](std::vector<std::uint8_t>& f) { Put32(f, bmptest::kSizeImage, 0x80000000); }},
+       [](std::vector<std::uint8_t>& f) { PutDword(f, bmptest::kSizeImage, 0x80000000); }},
       {"absurd biSizeImage",
-       [](std::vector<std::uint8_t>& f) { Put32(f, bmptest::kSizeImage, 0x7FFFFFFF); }},
+       [](std::vector<std::uint8_t>& f) { PutDword(f, bmptest::kSizeImage, 0x7FFFFFFF); }},
       {"absurd width and height", [](std::vector<std::uint8_t>& f) {
-         Put32(f, bmptest::kWidth, 30000);
-         Put32(f, bmptest::kHeight, 30000);
+         PutDword(f, bmptest::kWidth, 30000);
+         PutDword(f, bmptest::kHeight, 30000);
        }},
       {"width beyond 16 bits", [](std::vector<std::uint8_t>& f) {
-         Put32(f, bmptest::kWidth, 0x10010);  // the low 16 bits say 16
+         PutDword(f, bmptest::kWidth, 0x10010);  // the low 16 bits say 16
        }},
       {"top-down rows without a size",
-       [](std::vector<std::uint8_t>& f) { Put32(f, bmptest::kHeight, static_cast<std::uint32_t>(-16)); }},
-      {"0 bits per pixel", [](std::vector<std::uint8_t>& f) { Put16(f, bmptest::kBitCount, 0); }},
-      {"32 bits per pixel", [](std::vector<std::uint8_t>& f) { Put16(f, bmptest::kBitCount, 32); }},
-      {"compressed", [](std::vector<std::uint8_t>& f) { Put32(f, 30, 1); }},
+       [](std::vector<std::uint8_t>& f) { PutDword(f, bmptest::kHeight, static_cast<std::uint32_t>(-16)); }},
+      {"0 bits per pixel", [](std::vector<std::uint8_t>& f) { PutWord(f, bmptest::kBitCount, 0); }},
+      {"32 bits per pixel", [](std::vector<std::uint8_t>& f) { PutWord(f, bmptest::kBitCount, 32); }},
+      {"compressed", [](std::vector<std::uint8_t>& f) { PutDword(f, 30, 1); }},
   };
   for (const Case& c : cases) {
     std::vector<std::uint8_t> file = MakeBmp(16, 16, 8);

@@ -8,15 +8,6 @@
 
 namespace bmptest {
 
-void Put16(std::vector<std::uint8_t>& b, std::size_t at, std::uint16_t v) {
-  b[at] = v & 0xFF;
-  b[at + 1] = v >> 8;
-}
-
-void Put32(std::vector<std::uint8_t>& b, std::size_t at, std::uint32_t v) {
-  for (int i = 0; i < 4; ++i) b[at + i] = (v >> (8 * i)) & 0xFF;
-}
-
 std::vector<std::uint8_t> MakeBmp(int width, int height, int depth, bool writeSizeImage) {
   const int colors = depth <= 8 ? 1 << depth : 0;
   const std::size_t stride = ((static_cast<std::size_t>(width) * depth + 31) / 32) * 4;
@@ -24,14 +15,14 @@ std::vector<std::uint8_t> MakeBmp(int width, int height, int depth, bool writeSi
   std::vector<std::uint8_t> f(offBits + stride * height, 0);
   f[0] = 'B';
   f[1] = 'M';
-  Put32(f, 2, static_cast<std::uint32_t>(f.size()));
-  Put32(f, kOffBits, static_cast<std::uint32_t>(offBits));
-  Put32(f, kInfoSize, 40);
-  Put32(f, kWidth, width);
-  Put32(f, kHeight, height);
-  Put16(f, 26, 1);
-  Put16(f, kBitCount, static_cast<std::uint16_t>(depth));
-  if (writeSizeImage) Put32(f, kSizeImage, static_cast<std::uint32_t>(stride * height));
+  PutDword(f, 2, static_cast<std::uint32_t>(f.size()));
+  PutDword(f, kOffBits, static_cast<std::uint32_t>(offBits));
+  PutDword(f, kInfoSize, 40);
+  PutDword(f, kWidth, width);
+  PutDword(f, kHeight, height);
+  PutWord(f, 26, 1);
+  PutWord(f, kBitCount, static_cast<std::uint16_t>(depth));
+  if (writeSizeImage) PutDword(f, kSizeImage, static_cast<std::uint32_t>(stride * height));
   for (int i = 0; i < colors; ++i) {  // a grey ramp, distinct per index
     const std::uint8_t v = static_cast<std::uint8_t>(colors == 2 ? i * 255 : i * (256 / colors));
     f[54 + i * 4] = v;

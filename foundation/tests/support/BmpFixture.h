@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "StoredBytes.h"
+
 namespace bmptest {
 
 // A Width x Height picture of Depth bits (1, 4, 8 or 24) whose pixel (x, y),
@@ -21,8 +23,8 @@ inline constexpr std::size_t kHeight = 22;
 inline constexpr std::size_t kBitCount = 28;
 inline constexpr std::size_t kSizeImage = 34;
 
-void Put16(std::vector<std::uint8_t>& b, std::size_t at, std::uint16_t v);
-void Put32(std::vector<std::uint8_t>& b, std::size_t at, std::uint32_t v);
+using ::PutDword;
+using ::PutWord;
 
 // Writes Bytes to a new file in the test's scratch folder; answers its path.
 std::string WriteScratchFile(const std::string& name, const std::vector<std::uint8_t>& bytes);

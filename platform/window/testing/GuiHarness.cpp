@@ -8,6 +8,7 @@
 #include <wx/modalhook.h>
 #include <wx/msgdlg.h>
 
+#include "platform/ControlMessages.h"
 #include "platform/MessageBox.h"
 #include "platform/WindowApi.h"
 #include "platform/internal/Injection.h"
@@ -30,6 +31,28 @@ void RequestClose(HWND window) { internal::InjectClose(window); }
 void MoveMouse(HWND window) { internal::InjectMouseMove(window); }
 void SetKeyDown(int vk, bool down) { internal::SetKeyState(vk, down); }
 bool RenderToPng(HWND window, const std::string& path) { return internal::RenderToPng(window, path); }
+
+namespace {
+
+std::vector<std::string> ReadItems(HWND control, unsigned getCount, unsigned getTextLen, unsigned getText) {
+  std::vector<std::string> items;
+  const auto count = static_cast<int>(SendMessage(control, getCount, 0, 0));
+  for (int i = 0; i < count; ++i) {
+    const auto index = static_cast<WPARAM>(i);
+    std::string text(static_cast<std::size_t>(SendMessage(control, getTextLen, index, 0)) + 1, '\0');
+    SendMessage(control, getText, index, reinterpret_cast<LPARAM>(text.data()));
+    text.resize(text.find('\0'));
+    items.push_back(std::move(text));
+  }
+  return items;
+}
+
+}  // namespace
+
+std::vector<std::string> ListBoxItems(HWND list) { return ReadItems(list, LB_GETCOUNT, LB_GETTEXTLEN, LB_GETTEXT); }
+std::vector<std::string> ComboBoxItems(HWND combo) {
+  return ReadItems(combo, CB_GETCOUNT, CB_GETLBTEXTLEN, CB_GETLBTEXT);
+}
 
 std::string OutputDir() {
   const char* configured = std::getenv("DIALVEX_CONFIG_DIR");

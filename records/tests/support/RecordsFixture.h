@@ -1,29 +1,19 @@
 // What the records' tests share: the stream types registered once per
 // test program (as the program's start does), and byte fixtures written as
-// hexadecimal text with blanks between the fields.
+// hexadecimal text with blanks between the fields (StoredBytes.h).
 #pragma once
 
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
 
-#include "platform/MemoryStream.h"
-#include "platform/Stream.h"
+#include "StoredBytes.h"
 #include "records/PhoneFile.h"
-
-using Bytes = std::vector<std::uint8_t>;
 
 // Dates, the data framework's and the phone book's stream types; once.
 void RegisterAllStreamTypes();
 
-// "01 2A000000" -> {0x01, 0x2A, 0, 0, 0}; blanks are ignored.
-Bytes Hex(std::string_view text);
-// The bytes as upper-case pairs without blanks.
-std::string HexOf(const Bytes& bytes);
-// What Put writes for object: its type word and body.
-Bytes PutBytes(platform::TStreamable* object);
 // A string field of the given capacity holding text, as stored.
 std::string HexField(std::string_view text, std::size_t capacity);
 

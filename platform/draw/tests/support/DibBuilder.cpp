@@ -2,15 +2,6 @@
 
 namespace drawtest {
 
-void PutWord(std::vector<std::uint8_t>& b, std::size_t at, std::uint16_t v) {
-  b[at] = v & 0xFF;
-  b[at + 1] = v >> 8;
-}
-
-void PutDword(std::vector<std::uint8_t>& b, std::size_t at, std::uint32_t v) {
-  for (int i = 0; i < 4; ++i) b[at + i] = (v >> (8 * i)) & 0xFF;
-}
-
 Dib MakeDib(int depth, const std::vector<std::vector<std::uint32_t>>& pixels,
             const std::vector<platform::COLORREF>& palette, bool topDown) {
   const int height = static_cast<int>(pixels.size());

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "StoredBytes.h"
 #include "platform/GdiTypes.h"
 
 namespace drawtest {
@@ -22,7 +23,7 @@ Dib MakeDib(int depth, const std::vector<std::vector<std::uint32_t>>& pixels,
 // A whole BMP file: the 14-byte file header, then the info and pixel blocks.
 std::vector<std::uint8_t> MakeBmpFile(const Dib& dib);
 
-void PutWord(std::vector<std::uint8_t>& b, std::size_t at, std::uint16_t v);
-void PutDword(std::vector<std::uint8_t>& b, std::size_t at, std::uint32_t v);
+using ::PutDword;
+using ::PutWord;
 
 }  // namespace drawtest

@@ -35,6 +35,10 @@ void RequestClose(HWND window);
 void MoveMouse(HWND window);
 // Keyboard state as GetKeyState reports it.
 void SetKeyDown(int virtualKey, bool down);
+// The items of a list box or of a combo box's list, in their order, read
+// through the controls' own messages.
+std::vector<std::string> ListBoxItems(HWND list);
+std::vector<std::string> ComboBoxItems(HWND combo);
 
 // A PNG of the window; false when it cannot be drawn.
 bool RenderToPng(HWND window, const std::string& path);
