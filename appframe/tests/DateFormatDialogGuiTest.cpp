@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "ScratchSettings.h"
 #include "foundation/Date.h"
 #include "foundation/Settings.h"
 #include "platform/Application.h"
@@ -40,12 +41,8 @@ int Selection(HWND d) { return static_cast<int>(SendDlgItemMessage(d, kDateForma
 class DateFormatDialogTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    char tmpl[] = "/tmp/dialvex-dateformat-dialog-XXXXXX";
-    dir_ = ::mkdtemp(tmpl);
-    saved_ = getenv("DIALVEX_CONFIG_DIR") ? getenv("DIALVEX_CONFIG_DIR") : "";
     pngDir_ = platform::testing::OutputDir();  // before the settings move
-    setenv("DIALVEX_CONFIG_DIR", dir_.c_str(), 1);
-    InitSettings();
+    settings_ = std::make_unique<ScratchSettings>("dateformat-dialog");
     platform::ClockProc = [] { return platform::LocalTime{1995, 1, 5, 4, 9, 30, 0, 0}; };
     DateFormat = DefaultDateFormat;
   }
@@ -53,20 +50,14 @@ class DateFormatDialogTest : public ::testing::Test {
     platform::testing::PumpMessages();
     platform::ClockProc = nullptr;
     DateFormat = DefaultDateFormat;
-    setenv("DIALVEX_CONFIG_DIR", saved_.c_str(), 1);
-    InitSettings();
-    fs::remove_all(dir_);
+    settings_.reset();
   }
-  void SetContents(const std::string& text) { std::ofstream(IniFileName(), std::ios::binary) << text; }
-  std::string Contents() {
-    std::ifstream in(IniFileName(), std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-  }
+  void SetContents(const std::string& text) { settings_->SetContents(text); }
+  std::string Contents() { return settings_->Contents(); }
 
   platform::TApplication app{"Dialvex"};
-  std::string dir_, saved_, pngDir_;
+  std::unique_ptr<ScratchSettings> settings_;
+  std::string pngDir_;
 };
 
 TEST_F(DateFormatDialogTest, ListsTodayInEveryFormatWithTheDefaultSelected) {

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <string>
 
+#include "ScratchSettings.h"
 #include "appframe/DateFormatDialog.h"
 #include "foundation/Date.h"
 #include "foundation/Settings.h"
@@ -17,23 +18,10 @@ namespace fs = std::filesystem;
 // Each test writes the settings file of a directory of its own.
 class DateFormatSetting : public ::testing::Test {
  protected:
-  DateFormatSetting() {
-    char tmpl[] = "/tmp/dialvex-dateformat-XXXXXX";
-    dir_ = ::mkdtemp(tmpl);
-    saved_ = getenv("DIALVEX_CONFIG_DIR") ? getenv("DIALVEX_CONFIG_DIR") : "";
-    setenv("DIALVEX_CONFIG_DIR", dir_.c_str(), 1);
-    InitSettings();
-    DateFormat = DefaultDateFormat;
-  }
-  ~DateFormatSetting() override {
-    setenv("DIALVEX_CONFIG_DIR", saved_.c_str(), 1);
-    InitSettings();
-    fs::remove_all(dir_);
-    DateFormat = DefaultDateFormat;
-  }
-  void SetContents(const std::string& text) { std::ofstream(IniFileName(), std::ios::binary) << text; }
-  std::string dir_;
-  std::string saved_;
+  DateFormatSetting() { DateFormat = DefaultDateFormat; }
+  ~DateFormatSetting() override { DateFormat = DefaultDateFormat; }
+  void SetContents(const std::string& text) { settings_.SetContents(text); }
+  ScratchSettings settings_{"dateformat"};
 };
 
 TEST_F(DateFormatSetting, WithoutASettingsFileTheFormatIs13) {

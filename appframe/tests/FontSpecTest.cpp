@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "ScratchSettings.h"
 #include "foundation/Settings.h"
 #include "platform/Gdi.h"
 #include "platform/RecordingDC.h"
@@ -133,28 +134,11 @@ TEST(FontSpec, PageHeightInchesIsThePrintableHeight) {
 
 class FontSpecSettings : public ::testing::Test {
  protected:
-  FontSpecSettings() {
-    char tmpl[] = "/tmp/dialvex-fontspec-XXXXXX";
-    dir_ = ::mkdtemp(tmpl);
-    saved_ = getenv("DIALVEX_CONFIG_DIR") ? getenv("DIALVEX_CONFIG_DIR") : "";
-    setenv("DIALVEX_CONFIG_DIR", dir_.c_str(), 1);
-    InitSettings();
-    dc_ = Device(300, MM_TWIPS);
-  }
-  ~FontSpecSettings() override {
-    DeleteDC(dc_);
-    setenv("DIALVEX_CONFIG_DIR", saved_.c_str(), 1);
-    InitSettings();
-    fs::remove_all(dir_);
-  }
-  void SetContents(const std::string& text) { std::ofstream(IniFileName(), std::ios::binary) << text; }
-  std::string Contents() {
-    std::ifstream in(IniFileName(), std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-  }
-  std::string dir_, saved_;
+  FontSpecSettings() { dc_ = Device(300, MM_TWIPS); }
+  ~FontSpecSettings() override { DeleteDC(dc_); }
+  void SetContents(const std::string& text) { settings_.SetContents(text); }
+  std::string Contents() { return settings_.Contents(); }
+  ScratchSettings settings_{"fontspec"};
   HDC dc_;
 };
 

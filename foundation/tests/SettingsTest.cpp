@@ -10,6 +10,7 @@
 #include <sstream>
 #include <string>
 
+#include "ScratchSettings.h"
 #include "foundation/TextUtil.h"
 
 namespace {
@@ -24,26 +25,9 @@ constexpr std::uint16_t kBitmapEditor = 840, kBitmapFile = 811, kReturnAddress =
 // Each test gets its own configuration directory, and with it its own file.
 class SettingsTest : public ::testing::Test {
  protected:
-  SettingsTest() {
-    char tmpl[] = "/tmp/dialvex-settings-XXXXXX";
-    dir_ = ::mkdtemp(tmpl);
-    saved_ = getenv("DIALVEX_CONFIG_DIR") ? getenv("DIALVEX_CONFIG_DIR") : "";
-    setenv("DIALVEX_CONFIG_DIR", dir_.c_str(), 1);
-    InitSettings();
-  }
-  ~SettingsTest() override {
-    setenv("DIALVEX_CONFIG_DIR", saved_.c_str(), 1);
-    fs::remove_all(dir_);
-  }
-  void SetContents(const std::string& text) { std::ofstream(IniFileName(), std::ios::binary) << text; }
-  std::string Contents() {
-    std::ifstream in(IniFileName(), std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-  }
-  std::string dir_;
-  std::string saved_;
+  void SetContents(const std::string& text) { settings_.SetContents(text); }
+  std::string Contents() { return settings_.Contents(); }
+  ScratchSettings settings_{"settings"};
 };
 
 TEST(FileNames, FollowTheProgramsBaseName) {
@@ -56,7 +40,7 @@ TEST(FileNames, FollowTheProgramsBaseName) {
 }
 
 TEST_F(SettingsTest, TheFileIsInTheConfigurationDirectory) {
-  EXPECT_EQ(std::string(IniFileName()), dir_ + "/foundation_tests.INI");
+  EXPECT_EQ(std::string(IniFileName()), settings_.Dir() + "/foundation_tests.INI");
   EXPECT_STREQ(HelpFileName(), "foundation_tests.HLP");
 }
 
