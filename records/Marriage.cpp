@@ -1,6 +1,6 @@
 #include "records/Marriage.h"
 
-#include "StoredParts.h"
+#include "RecordStreaming.h"
 #include "foundation/TextUtil.h"
 
 namespace {

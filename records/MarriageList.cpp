@@ -1,4 +1,4 @@
-#include "StoredParts.h"
+#include "RecordStreaming.h"
 #include "foundation/Compare.h"
 #include "records/CurrentLists.h"
 #include "records/Marriage.h"

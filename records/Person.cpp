@@ -1,6 +1,6 @@
 #include "records/Person.h"
 
-#include "StoredParts.h"
+#include "RecordStreaming.h"
 #include "TransferText.h"
 #include "foundation/TextUtil.h"
 

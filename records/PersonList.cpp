@@ -1,6 +1,6 @@
 #include <cstring>
 
-#include "StoredParts.h"
+#include "RecordStreaming.h"
 #include "foundation/Compare.h"
 #include "foundation/TextUtil.h"
 #include "records/CurrentLists.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "StoredParts.h"
+#include "RecordStreaming.h"
 #include "foundation/Stamps.h"
 #include "platform/Object.h"
 

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <string>
 
-#include "StoredParts.h"
+#include "RecordStreaming.h"
 #include "TransferText.h"
 #include "foundation/TextUtil.h"
 

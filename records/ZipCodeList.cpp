@@ -2,7 +2,7 @@
 #include <optional>
 #include <string>
 
-#include "StoredParts.h"
+#include "RecordStreaming.h"
 #include "TransferText.h"
 #include "foundation/Compare.h"
 #include "foundation/NumberText.h"

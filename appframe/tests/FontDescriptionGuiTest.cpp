@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "appframe/FontSpec.h"
+#include "appframe/FontDescription.h"
 #include "platform/ChooseFont.h"
 #include "platform/Gdi.h"
 #include "platform/GuiHarness.h"
@@ -10,7 +10,7 @@ namespace {
 
 using namespace platform;
 
-TEST(FontSpecDialog, TakesTheChoiceWithWholePointsAndMakesTheFontAnew) {
+TEST(FontDescriptionDialog, TakesTheChoiceWithWholePointsAndMakesTheFontAnew) {
   HDC screen = GetDC(nullptr);
   TFontSpec font;
   font.SetFont(screen, "Arial", 12, 400, false, false, false, 0, 0);
@@ -44,7 +44,7 @@ TEST(FontSpecDialog, TakesTheChoiceWithWholePointsAndMakesTheFontAnew) {
   ReleaseDC(nullptr, screen);
 }
 
-TEST(FontSpecDialog, CancelKeepsTheFont) {
+TEST(FontDescriptionDialog, CancelKeepsTheFont) {
   HDC screen = GetDC(nullptr);
   TFontSpec font;
   font.SetFont(screen, "Arial", 12, 400, false, false, false, RGB(1, 2, 3), 0);

@@ -1,4 +1,4 @@
-#include "StoredParts.h"
+#include "RecordStreaming.h"
 
 #include "foundation/MessageBoxes.h"
 

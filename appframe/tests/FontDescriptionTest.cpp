@@ -1,4 +1,4 @@
-#include "appframe/FontSpec.h"
+#include "appframe/FontDescription.h"
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -28,7 +28,7 @@ HDC Device(int dpi, int mode) {
   return dc;
 }
 
-TEST(FontSpecHeights, FollowTheMappingModeAndResolution) {
+TEST(FontDescriptionHeights, FollowTheMappingModeAndResolution) {
   struct Case { int mode, dpi, points, height; } cases[] = {
       {MM_TWIPS, 96, 12, -240}, {MM_TWIPS, 300, 12, -240}, {MM_TWIPS, 600, 10, -200},
       {MM_TEXT, 96, 12, -16},   {MM_TEXT, 300, 12, -50},   {MM_TEXT, 300, 10, -42},
@@ -54,13 +54,13 @@ TEST(FontSpecHeights, FollowTheMappingModeAndResolution) {
   }
 }
 
-TEST(FontSpecHeights, AnotherMappingModeTakesTheTemplatesHeight) {
+TEST(FontDescriptionHeights, AnotherMappingModeTakesTheTemplatesHeight) {
   TFontSpec font;
   font.SetFont(nullptr, "Arial", 12, 400, false, false, false, 0, 0);
   EXPECT_EQ(font.Used().lfHeight, -12);
 }
 
-TEST(FontSpec, SetFontFillsTheTemplate) {
+TEST(FontDescription, SetFontFillsTheTemplate) {
   HDC dc = Device(300, MM_TWIPS);
   TFontSpec font;
   font.SetFont(dc, "Times New Roman", 14, 700, true, true, false, RGB(0, 0, 128), 90);
@@ -89,7 +89,7 @@ TEST(FontSpec, SetFontFillsTheTemplate) {
   DeleteDC(dc);
 }
 
-TEST(FontSpec, SelectAndRestorePutThePreviousFontAndColourBack) {
+TEST(FontDescription, SelectAndRestorePutThePreviousFontAndColourBack) {
   HDC dc = Device(300, MM_TWIPS);
   LOGFONT lf;
   HFONT before = CreateFontIndirect(lf);
@@ -110,7 +110,7 @@ TEST(FontSpec, SelectAndRestorePutThePreviousFontAndColourBack) {
   DeleteDC(dc);
 }
 
-TEST(FontSpec, RealizingAgainDeletesTheFontMadeBefore) {
+TEST(FontDescription, RealizingAgainDeletesTheFontMadeBefore) {
   HDC dc = Device(300, MM_TWIPS);
   TFontSpec font;
   font.SetFont(dc, "Arial", 12, 400, false, false, false, 0, 0);
@@ -126,23 +126,23 @@ TEST(FontSpec, RealizingAgainDeletesTheFontMadeBefore) {
   DeleteDC(dc);
 }
 
-TEST(FontSpec, PageHeightInchesIsThePrintableHeight) {
+TEST(FontDescription, PageHeightInchesIsThePrintableHeight) {
   HDC dc = Device(300, MM_TWIPS);  // Letter less a quarter inch all round: 10.5 inches
   EXPECT_NEAR(PageHeightInches(dc), 267 / 25.4, 1e-9);
   DeleteDC(dc);
 }
 
-class FontSpecSettings : public ::testing::Test {
+class FontDescriptionSettings : public ::testing::Test {
  protected:
-  FontSpecSettings() { dc_ = Device(300, MM_TWIPS); }
-  ~FontSpecSettings() override { DeleteDC(dc_); }
+  FontDescriptionSettings() { dc_ = Device(300, MM_TWIPS); }
+  ~FontDescriptionSettings() override { DeleteDC(dc_); }
   void SetContents(const std::string& text) { settings_.SetContents(text); }
   std::string Contents() { return settings_.Contents(); }
   ScratchSettings settings_{"fontspec"};
   HDC dc_;
 };
 
-TEST_F(FontSpecSettings, AMissingSectionGivesTheDefaults) {
+TEST_F(FontDescriptionSettings, AMissingSectionGivesTheDefaults) {
   TFontSpec font;
   font.LoadFromIni(dc_, kEnvelopeFont, 90);
   EXPECT_STREQ(font.Template().lfFaceName, "Times New Roman");
@@ -157,7 +157,7 @@ TEST_F(FontSpecSettings, AMissingSectionGivesTheDefaults) {
   EXPECT_EQ(font.Used().lfHeight, -240);  // from the points, not the template
 }
 
-TEST_F(FontSpecSettings, SavingRightAfterLoadingWritesTheSameValues) {
+TEST_F(FontDescriptionSettings, SavingRightAfterLoadingWritesTheSameValues) {
   SetContents(
       "[EnvelopeFont]\r\nFontName=Arial\r\nFontHeight=-27\r\nFontWeight=700\r\nFontItalic=1\r\n"
       "FontUnderline=0\r\nFontStrikeout=1\r\nFontPoints=20\r\nFontColor=8388608\r\n");
@@ -174,7 +174,7 @@ TEST_F(FontSpecSettings, SavingRightAfterLoadingWritesTheSameValues) {
     EXPECT_NE(after.find(line), std::string::npos) << line << " in " << after;
 }
 
-TEST_F(FontSpecSettings, NumbersAreCutToTheirFields) {
+TEST_F(FontDescriptionSettings, NumbersAreCutToTheirFields) {
   SetContents("[EnvelopeFont]\r\nFontItalic=257\r\nFontHeight=junk\r\nFontWeight=70000\r\n");
   TFontSpec font;
   font.LoadFromIni(dc_, kEnvelopeFont, 0);

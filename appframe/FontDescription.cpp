@@ -1,4 +1,4 @@
-#include "appframe/FontSpec.h"
+#include "appframe/FontDescription.h"
 
 #include <algorithm>
 #include <cstring>
