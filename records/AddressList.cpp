@@ -3,22 +3,12 @@
 #include "RecordStreaming.h"
 #include "TransferText.h"
 #include "foundation/Compare.h"
-#include "foundation/TextUtil.h"
 #include "records/Address.h"
 #include "records/CurrentLists.h"
 
 namespace {
 
 const TAddress& AsAddress(const platform::TStreamable& item) { return static_cast<const TAddress&>(item); }
-
-// The resolved ZIP code and the upper-cased street: a typed street (which
-// has no ZIP code) names a listed address without a resolvable one.
-platform::ShortString MatchText(const TAddress& a) {
-  const TZipCode* zip = a.ZipCode.GetZipCode();
-  platform::ShortString text = zip != nullptr ? RightAlignedZip(zip->Zip) : "00000";
-  text += UpperStr(a.Street).view();
-  return text;
-}
 
 }  // namespace
 
@@ -44,8 +34,11 @@ int TAddressList::Compare(const TStreamable& key1, const TStreamable& key2) cons
 
 void TAddressList::MakeCurrent() { CurrentAddressList = this; }
 
+// The sort key holds the resolved ZIP code and the street, so a typed
+// street (which has no ZIP code) names a listed address without a
+// resolvable one.
 int TAddressList::CompareContents(const TDataObject& key, const TDataObject& item) const {
-  return CompareStr(MatchText(AsAddress(key)), MatchText(AsAddress(item)));
+  return CompareText(AsAddress(key).GetSortKey(), AsAddress(item).GetSortKey());
 }
 
 TAddressConnection::TAddressConnection(platform::TStream& s) : TDataConnection(s) {

@@ -2,19 +2,12 @@
 
 #include "RecordStreaming.h"
 #include "foundation/Compare.h"
-#include "foundation/TextUtil.h"
 #include "records/CurrentLists.h"
 #include "records/Person.h"
 
 namespace {
 
 const TPerson& AsPerson(const platform::TStreamable& item) { return static_cast<const TPerson&>(item); }
-
-platform::ShortString MatchText(const TPerson& p) {
-  platform::ShortString text = UpperStr(p.Last);
-  text += UpperStr(p.CommonName).view();
-  return text;
-}
 
 }  // namespace
 
@@ -41,7 +34,7 @@ int TPersonList::Compare(const TStreamable& key1, const TStreamable& key2) const
 void TPersonList::MakeCurrent() { CurrentPersonList = this; }
 
 int TPersonList::CompareContents(const TDataObject& key, const TDataObject& item) const {
-  return CompareStr(MatchText(AsPerson(key)), MatchText(AsPerson(item)));
+  return CompareText(AsPerson(key).GetSortKey(), AsPerson(item).GetSortKey());
 }
 
 TPersonConnection::TPersonConnection(platform::TStream& s) : TDataConnection(s) {

@@ -14,11 +14,12 @@ namespace {
 
 const TZipCode& AsZipCode(const platform::TStreamable& item) { return static_cast<const TZipCode&>(item); }
 
-// ZIP code, state and city, the way a typed one is matched with a listed one.
+// ZIP code, state and city, the way a typed one is matched with a listed
+// one (apart from case).
 platform::ShortString MatchText(const TZipCode& z) {
   platform::ShortString text = RightAlignedZip(z.Zip);
-  text += UpperStr(z.State).view();
-  text += UpperStr(z.City).view();
+  text += z.State.view();
+  text += z.City.view();
   return text;
 }
 
@@ -55,7 +56,7 @@ int TZipCodeList::Compare(const TStreamable& key1, const TStreamable& key2) cons
 void TZipCodeList::MakeCurrent() { CurrentZipCodeList = this; }
 
 int TZipCodeList::CompareContents(const TDataObject& key, const TDataObject& item) const {
-  return CompareStr(MatchText(AsZipCode(key)), MatchText(AsZipCode(item)));
+  return CompareText(MatchText(AsZipCode(key)), MatchText(AsZipCode(item)));
 }
 
 TZipCodeConnection::TZipCodeConnection(platform::TStream& s) : TDataConnection(s) {
