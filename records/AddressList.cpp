@@ -1,5 +1,3 @@
-#include <cstring>
-
 #include "RecordStreaming.h"
 #include "TransferText.h"
 #include "foundation/Compare.h"
@@ -56,6 +54,6 @@ TAddress* TAddressConnection::GetAddress() const { return dynamic_cast<TAddress*
 
 std::unique_ptr<TDataObject> TAddressConnection::NewFromText(const char* text) const {
   auto address = std::make_unique<TAddress>();
-  address->Street = std::string_view(text, strnlen(text, 255));
+  address->Street = TypedText(text);
   return address;
 }

@@ -1,6 +1,5 @@
-#include <cstring>
-
 #include "RecordStreaming.h"
+#include "TransferText.h"
 #include "foundation/Compare.h"
 #include "records/CurrentLists.h"
 #include "records/Person.h"
@@ -52,15 +51,11 @@ TPerson* TPersonConnection::GetPerson() const { return dynamic_cast<TPerson*>(Ge
 
 std::unique_ptr<TDataObject> TPersonConnection::NewFromText(const char* text) const {
   auto person = std::make_unique<TPerson>();
-  std::string_view s(text, strnlen(text, 255));
+  std::string_view s = TypedText(text);
   std::size_t space = s.find(' ');
   std::string_view word = s.substr(0, space);
   person->CommonName = word;
   person->First = word;
-  if (space != std::string_view::npos) {
-    std::string_view rest = s.substr(space + 1);
-    while (!rest.empty() && rest.front() == ' ') rest.remove_prefix(1);
-    person->Last = rest;
-  }
+  if (space != std::string_view::npos) person->Last = SkipSpaces(s.substr(space + 1));
   return person;
 }

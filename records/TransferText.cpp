@@ -4,6 +4,11 @@
 
 #include "foundation/NumberText.h"
 
+std::string_view SkipSpaces(std::string_view text) {
+  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+  return text;
+}
+
 std::int32_t FieldNumber(std::string_view text) { return ParseLong(text).value_or(0); }
 
 platform::ShortString RightAlignedZip(std::int32_t n) {

@@ -1,6 +1,7 @@
 // Texts in transfer records: NUL-terminated in a field of fixed width. A
 // field that a control filled completely may lack its NUL, so reading
-// never goes past the field's width.
+// never goes past the field's width. And the texts typed into a link's box,
+// which the records' NewFromText take apart.
 #pragma once
 
 #include <cstddef>
@@ -22,6 +23,13 @@ void SetFieldText(char (&field)[W], std::string_view text) {
   std::memcpy(field, text.data(), n);
   std::memset(field + n, 0, W - n);
 }
+
+// A link box's text as NewFromText receives it: NUL-terminated, at most 255
+// characters.
+inline std::string_view TypedText(const char* text) { return std::string_view(text, strnlen(text, 255)); }
+
+// Text without its leading spaces.
+std::string_view SkipSpaces(std::string_view text);
 
 // The value of a number typed into a field; 0 when it is not a number.
 std::int32_t FieldNumber(std::string_view text);

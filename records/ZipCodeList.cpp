@@ -1,4 +1,3 @@
-#include <cstring>
 #include <optional>
 #include <string>
 
@@ -25,11 +24,6 @@ platform::ShortString MatchText(const TZipCode& z) {
 
 // A ZIP code that a typed text names: five digits at most, never negative.
 bool IsZipValue(std::int32_t n) { return n >= 0 && n <= 99999; }
-
-std::string_view SkipSpaces(std::string_view s) {
-  while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
-  return s;
-}
 
 }  // namespace
 
@@ -74,7 +68,7 @@ TZipCode* TZipCodeConnection::GetZipCode() const { return dynamic_cast<TZipCode*
 
 std::unique_ptr<TDataObject> TZipCodeConnection::NewFromText(const char* text) const {
   auto zip = std::make_unique<TZipCode>();
-  std::string_view s(text, strnlen(text, 255));
+  std::string_view s = TypedText(text);
 
   // A number that cannot be a ZIP code (negative, or more than five
   // digits) is taken as text, so no record holds a ZIP code that its
