@@ -23,8 +23,7 @@ TEST(PhoneFileFuzzRegressions, EveryKeptInputLoadsCleanly) {
     if (book != nullptr) {
       Bytes saved = SavedBytes(*book);
       book.reset();
-      std::int16_t status;
-      std::unique_ptr<TPhoneFile> again = LoadBytes(saved, &status);
+      std::unique_ptr<TPhoneFile> again = LoadBytes(saved);
       ASSERT_NE(again, nullptr);
       EXPECT_EQ(HexOf(SavedBytes(*again)), HexOf(saved));
     }
