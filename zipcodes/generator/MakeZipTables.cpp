@@ -151,15 +151,16 @@ Tables BuildTables(const std::vector<Row>& rows, const std::string& path) {
     t.lowest[s].assign(sorted.size(), 0);
   }
   for (const Row& r : rows) {
-    int rec = recordOf[r.slot].at(r.city);
+    int record = recordOf[r.slot].at(r.city);
+    std::int32_t& lowest = t.lowest[r.slot][static_cast<std::size_t>(record)];
+    if (lowest == 0 || r.zip < lowest) lowest = r.zip;
     int slot = r.slot;
+    int rec = record;
     if (rec >= RecordsPerSlot) {
       slot += 1;
       rec -= RecordsPerSlot;
     }
     t.index[static_cast<std::size_t>(r.zip)] = static_cast<TZipEntry>((slot << SlotShift) | rec);
-    std::int32_t& lowest = t.lowest[r.slot][static_cast<std::size_t>(recordOf[r.slot].at(r.city))];
-    if (lowest == 0 || r.zip < lowest) lowest = r.zip;
   }
   return t;
 }
