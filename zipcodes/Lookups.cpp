@@ -39,12 +39,7 @@ FixedString<N> CopyOf(const FixedString<N>& s) {
 
 extern "C" void LOOKUPZIPCODE(const TCityName* City, const TStateCode* State, std::int32_t* Zip) {
   if (City == nullptr || State == nullptr || Zip == nullptr) return;
-  TCityName city = CopyOf(*City);
-  TStateCode state = CopyOf(*State);
-  *Zip = 0;
-  state = UpperStr(state);
-  int slot = FindState(state);
   TPackedCity key;
-  PackCity(city, key);
-  *Zip = FindLowestZip(key, slot);
+  PackCity(CopyOf(*City), key);
+  *Zip = FindLowestZip(key, FindState(UpperStr(CopyOf(*State))));
 }

@@ -17,9 +17,8 @@ int CodeShift(int k) { return 91 - 5 * k; }
 }  // namespace
 
 void PackCity(const TCityName& City, TPackedCity& P) {
-  TCityName cut = City;  // the copy holds the first 19 characters at most
-  MakeUpper(cut);
-  ShortString s = PadRight(cut.view(), PackedCityLength);
+  ShortString s = PadRight(City.view(), PackedCityLength);
+  MakeUpper(s);
   SpacesToAt(s);
   Stream stream = 0;
   for (int k = 0; k < PackedCityLength; ++k) {
