@@ -13,7 +13,6 @@
 #include "platform/MessageBox.h"
 #include "platform/internal/ModalHooks.h"
 #include "platform/internal/ToolkitWindow.h"
-#include "platform/Cp1252.h"
 #include "platform/Gdi.h"
 
 namespace platform {
@@ -67,7 +66,7 @@ wxFont InitialFont(const Fields& f, int dpi) {
   if (points <= 0) points = 12;
   wxFontInfo info(points);
   auto face = f.find("face");
-  if (face != f.end()) info.FaceName(wxString::FromUTF8(Cp1252ToUtf8(face->second)));
+  if (face != f.end()) info.FaceName(internal::ToToolkit(face->second));
   if (Number(f, "italic", 0)) info.Italic();
   if (Number(f, "underline", 0)) info.Underlined();
   if (Number(f, "strikeout", 0)) info.Strikethrough();
@@ -89,7 +88,7 @@ int ShowToolkitDialog(internal::NativeDialogRequest& request, bool initialise, i
   const wxFontData& chosen = dialog.GetFontData();
   const wxFont font = chosen.GetChosenFont();
   if (!font.IsOk()) return IDCANCEL;
-  f["face"] = Utf8ToCp1252(font.GetFaceName().utf8_string());
+  f["face"] = internal::FromToolkit(font.GetFaceName());
   f["points"] = std::to_string(std::lround(font.GetFractionalPointSize() * 10));
   f["weight"] = std::to_string(font.GetNumericWeight());
   f["italic"] = font.GetStyle() != wxFONTSTYLE_NORMAL ? "1" : "0";
