@@ -4,9 +4,7 @@
 #include <wx/cmndata.h>
 #include <wx/fontdlg.h>
 
-#include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <map>
 #include <string>
 
@@ -47,7 +45,7 @@ Fields FieldsOf(const CHOOSEFONT& cf) {
   const LOGFONT& lf = *cf.lpLogFont;
   Fields f;
   if (cf.Flags & CF_INITTOLOGFONTSTRUCT) {
-    f["face"] = std::string(lf.lfFaceName, strnlen(lf.lfFaceName, LF_FACESIZE));
+    f["face"] = std::string(FaceName(lf));
     f["height"] = std::to_string(lf.lfHeight);
     f["weight"] = std::to_string(lf.lfWeight);
     f["italic"] = lf.lfItalic ? "1" : "0";
@@ -117,11 +115,7 @@ bool ChooseFont(CHOOSEFONT& cf) {
   LOGFONT& lf = *cf.lpLogFont;
   cf.iPointSize = Number(f, "points", cf.iPointSize);
   auto face = f.find("face");
-  if (face != f.end()) {
-    std::memset(lf.lfFaceName, 0, sizeof lf.lfFaceName);
-    std::memcpy(lf.lfFaceName, face->second.data(),
-                std::min(face->second.size(), std::size_t{LF_FACESIZE - 1}));
-  }
+  if (face != f.end()) SetFaceName(lf, face->second);
   lf.lfHeight = static_cast<std::int16_t>(-MulDiv(cf.iPointSize, dpi, 720));
   lf.lfWidth = 0;
   lf.lfWeight = static_cast<std::int16_t>(Number(f, "weight", FW_NORMAL));

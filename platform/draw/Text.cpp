@@ -42,7 +42,7 @@ struct DeviceFont {
 
 Description BaseDescription(const LOGFONT& lf) {
   Description d(pango_font_description_new());
-  std::string face(lf.lfFaceName, strnlen(lf.lfFaceName, LF_FACESIZE));
+  const std::string_view face = FaceName(lf);
   pango_font_description_set_family(d.get(), face.empty() ? "Sans" : Cp1252ToUtf8(face).c_str());
   int weight = lf.lfWeight == FW_DONTCARE ? FW_NORMAL : lf.lfWeight;
   if (weight < 100) weight = 100;

@@ -4,10 +4,10 @@
 #include <wx/font.h>
 
 #include <cmath>
-#include <cstring>
 #include <memory>
 
 #include "DeviceContext.h"
+#include "platform/Gdi.h"
 #include "platform/internal/ToolkitWindow.h"
 
 namespace platform {
@@ -19,7 +19,7 @@ std::shared_ptr<void> MakeToolkitFont(const LOGFONT& lf) {
   if (lf.lfHeight > 0) points /= 1.15;  // a cell height: about the em and its leading
   if (points <= 0) points = 9;
   wxFontInfo info(points);
-  info.FaceName(internal::ToToolkit(std::string_view(lf.lfFaceName, strnlen(lf.lfFaceName, LF_FACESIZE))));
+  info.FaceName(internal::ToToolkit(FaceName(lf)));
   if (lf.lfItalic) info.Italic();
   if (lf.lfUnderline) info.Underlined();
   if (lf.lfStrikeOut) info.Strikethrough();
