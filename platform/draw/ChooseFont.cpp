@@ -30,16 +30,7 @@ int PixelsPerInch(HDC dc) {
 // "strikeout" ("1" or "0"), "color" (the COLORREF in decimal); "effects" and
 // "height" (the start's lfHeight) go in only.
 using Fields = std::map<std::string, std::string>;
-
-int Number(const Fields& f, const char* name, int otherwise) {
-  auto it = f.find(name);
-  if (it == f.end()) return otherwise;
-  try {
-    return std::stoi(it->second);
-  } catch (...) {
-    return otherwise;
-  }
-}
+using internal::NumberField;
 
 Fields FieldsOf(const CHOOSEFONT& cf) {
   const LOGFONT& lf = *cf.lpLogFont;
@@ -59,26 +50,26 @@ Fields FieldsOf(const CHOOSEFONT& cf) {
 }
 
 wxFont InitialFont(const Fields& f, int dpi) {
-  double points = Number(f, "points", 0) / 10.0;
-  if (points <= 0) points = std::abs(Number(f, "height", 0)) * 72.0 / dpi;
+  double points = NumberField(f, "points", 0) / 10.0;
+  if (points <= 0) points = std::abs(NumberField(f, "height", 0)) * 72.0 / dpi;
   if (points <= 0) points = 12;
   wxFontInfo info(points);
   auto face = f.find("face");
   if (face != f.end()) info.FaceName(internal::ToToolkit(face->second));
-  if (Number(f, "italic", 0)) info.Italic();
-  if (Number(f, "underline", 0)) info.Underlined();
-  if (Number(f, "strikeout", 0)) info.Strikethrough();
+  if (NumberField(f, "italic", 0)) info.Italic();
+  if (NumberField(f, "underline", 0)) info.Underlined();
+  if (NumberField(f, "strikeout", 0)) info.Strikethrough();
   wxFont font(info);
-  const int weight = Number(f, "weight", 0);
+  const int weight = NumberField(f, "weight", 0);
   if (weight >= 100 && weight <= 1000) font.SetNumericWeight(weight);
   return font;
 }
 
 int ShowToolkitDialog(internal::NativeDialogRequest& request, bool initialise, int dpi) {
   Fields& f = request.Fields;
-  const COLORREF color = static_cast<COLORREF>(Number(f, "color", 0));
+  const COLORREF color = static_cast<COLORREF>(NumberField(f, "color", 0));
   wxFontData data;
-  data.EnableEffects(Number(f, "effects", 0) != 0);
+  data.EnableEffects(NumberField(f, "effects", 0) != 0);
   if (initialise) data.SetInitialFont(InitialFont(f, dpi));
   data.SetColour(wxColour(GetRValue(color), GetGValue(color), GetBValue(color)));
   wxFontDialog dialog(internal::ToolkitWindowOf(request.Owner), data);
@@ -113,16 +104,16 @@ bool ChooseFont(CHOOSEFONT& cf) {
   const Fields& f = request.Fields;
   const bool effects = (cf.Flags & CF_EFFECTS) != 0;
   LOGFONT& lf = *cf.lpLogFont;
-  cf.iPointSize = Number(f, "points", cf.iPointSize);
+  cf.iPointSize = NumberField(f, "points", cf.iPointSize);
   auto face = f.find("face");
   if (face != f.end()) SetFaceName(lf, face->second);
   lf.lfHeight = static_cast<std::int16_t>(-MulDiv(cf.iPointSize, dpi, 720));
   lf.lfWidth = 0;
-  lf.lfWeight = static_cast<std::int16_t>(Number(f, "weight", FW_NORMAL));
-  lf.lfItalic = Number(f, "italic", 0) ? 1 : 0;
-  lf.lfUnderline = effects && Number(f, "underline", 0) ? 1 : 0;
-  lf.lfStrikeOut = effects && Number(f, "strikeout", 0) ? 1 : 0;
-  if (effects) cf.rgbColors = static_cast<COLORREF>(Number(f, "color", static_cast<int>(cf.rgbColors)));
+  lf.lfWeight = static_cast<std::int16_t>(NumberField(f, "weight", FW_NORMAL));
+  lf.lfItalic = NumberField(f, "italic", 0) ? 1 : 0;
+  lf.lfUnderline = effects && NumberField(f, "underline", 0) ? 1 : 0;
+  lf.lfStrikeOut = effects && NumberField(f, "strikeout", 0) ? 1 : 0;
+  if (effects) cf.rgbColors = static_cast<COLORREF>(NumberField(f, "color", static_cast<int>(cf.rgbColors)));
   return true;
 }
 

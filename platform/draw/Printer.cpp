@@ -61,16 +61,6 @@ struct PageRange {
   int to = 0;  // 0: the last page
 };
 
-int Field(const internal::NativeDialogRequest& r, const char* name, int otherwise) {
-  auto it = r.Fields.find(name);
-  if (it == r.Fields.end()) return otherwise;
-  try {
-    return std::stoi(it->second);
-  } catch (...) {
-    return otherwise;
-  }
-}
-
 // The print dialog. ShowReal runs the toolkit's own (which prints as well);
 // when a script answers instead, the range it gives is printed afterwards.
 int RunPrintDialog(HWND parent, const TPrintout& printout, int pages, PageRange& range,
@@ -80,8 +70,8 @@ int RunPrintDialog(HWND parent, const TPrintout& printout, int pages, PageRange&
       {{"pages", std::to_string(pages)}, {"from", "1"}, {"to", "0"}, {"copies", "1"}}};
   const int result = internal::RunNativeModal(
       request, [&](internal::NativeDialogRequest&) { return showReal ? showReal() : IDOK; });
-  range.from = Field(request, "from", 1);
-  range.to = Field(request, "to", 0);
+  range.from = internal::NumberField(request.Fields, "from", 1);
+  range.to = internal::NumberField(request.Fields, "to", 0);
   return result;
 }
 
