@@ -8,6 +8,7 @@
 #include <map>
 #include <string>
 
+#include "DeviceContext.h"
 #include "platform/MessageBox.h"
 #include "platform/internal/ModalHooks.h"
 #include "platform/internal/ToolkitWindow.h"
@@ -49,28 +50,19 @@ Fields FieldsOf(const CHOOSEFONT& cf) {
   return f;
 }
 
-wxFont InitialFont(const Fields& f, int dpi) {
-  double points = NumberField(f, "points", 0) / 10.0;
-  if (points <= 0) points = std::abs(NumberField(f, "height", 0)) * 72.0 / dpi;
+wxFont InitialFont(const CHOOSEFONT& cf, int dpi) {
+  double points = cf.iPointSize / 10.0;
+  if (points <= 0) points = std::abs(cf.lpLogFont->lfHeight) * 72.0 / dpi;
   if (points <= 0) points = 12;
-  wxFontInfo info(points);
-  auto face = f.find("face");
-  if (face != f.end()) info.FaceName(internal::ToToolkit(face->second));
-  if (NumberField(f, "italic", 0)) info.Italic();
-  if (NumberField(f, "underline", 0)) info.Underlined();
-  if (NumberField(f, "strikeout", 0)) info.Strikethrough();
-  wxFont font(info);
-  const int weight = NumberField(f, "weight", 0);
-  if (weight >= 100 && weight <= 1000) font.SetNumericWeight(weight);
-  return font;
+  return ToolkitFontOf(*cf.lpLogFont, points);
 }
 
-int ShowToolkitDialog(internal::NativeDialogRequest& request, bool initialise, int dpi) {
+int ShowToolkitDialog(internal::NativeDialogRequest& request, const CHOOSEFONT& cf, int dpi) {
   Fields& f = request.Fields;
   const COLORREF color = static_cast<COLORREF>(NumberField(f, "color", 0));
   wxFontData data;
   data.EnableEffects(NumberField(f, "effects", 0) != 0);
-  if (initialise) data.SetInitialFont(InitialFont(f, dpi));
+  if (cf.Flags & CF_INITTOLOGFONTSTRUCT) data.SetInitialFont(InitialFont(cf, dpi));
   data.SetColour(wxColour(GetRValue(color), GetGValue(color), GetBValue(color)));
   wxFontDialog dialog(internal::ToolkitWindowOf(request.Owner), data);
   if (dialog.ShowModal() != wxID_OK) return IDCANCEL;
@@ -94,10 +86,9 @@ bool ChooseFont(CHOOSEFONT& cf) {
   if (cf.lpLogFont == nullptr) return false;
   const int dpi = PixelsPerInch(cf.hDC);
   internal::NativeDialogRequest request{"font", "", cf.hwndOwner, FieldsOf(cf)};
-  const bool initialise = (cf.Flags & CF_INITTOLOGFONTSTRUCT) != 0;
   const int result = internal::RunNativeModal(request, [&](internal::NativeDialogRequest& r) {
     if (wxTheApp == nullptr || !wxTheApp->IsGUI()) return IDCANCEL;
-    return ShowToolkitDialog(r, initialise, dpi);
+    return ShowToolkitDialog(r, cf, dpi);
   });
   if (result != IDOK) return false;
 

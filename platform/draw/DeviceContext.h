@@ -18,6 +18,8 @@
 #include "platform/PageGeometry.h"
 #include "platform/RecordingDC.h"
 
+class wxFont;
+
 namespace platform {
 
 class GdiObject {
@@ -160,5 +162,7 @@ double ScreenResolution();
 // Lets the window layer turn a font handle of WM_SETFONT into the toolkit's
 // font; installed with the first font made.
 void InstallFontResolver();
+// The toolkit's font of a logical font's face, weight and effects, at Points.
+wxFont ToolkitFontOf(const LOGFONT& font, double points);
 
 }  // namespace platform

@@ -18,17 +18,21 @@ std::shared_ptr<void> MakeToolkitFont(const LOGFONT& lf) {
   double points = std::abs(lf.lfHeight) * 72.0 / dpi;
   if (lf.lfHeight > 0) points /= 1.15;  // a cell height: about the em and its leading
   if (points <= 0) points = 9;
+  return std::make_shared<wxFont>(ToolkitFontOf(lf, points));
+}
+
+}  // namespace
+
+wxFont ToolkitFontOf(const LOGFONT& lf, double points) {
   wxFontInfo info(points);
   info.FaceName(internal::ToToolkit(FaceName(lf)));
   if (lf.lfItalic) info.Italic();
   if (lf.lfUnderline) info.Underlined();
   if (lf.lfStrikeOut) info.Strikethrough();
-  auto font = std::make_shared<wxFont>(info);
-  if (lf.lfWeight >= 100 && lf.lfWeight <= 1000) font->SetNumericWeight(lf.lfWeight);
+  wxFont font(info);
+  if (lf.lfWeight >= 100 && lf.lfWeight <= 1000) font.SetNumericWeight(lf.lfWeight);
   return font;
 }
-
-}  // namespace
 
 void InstallFontResolver() {
   static const bool installed = [] {
