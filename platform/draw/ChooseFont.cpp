@@ -19,11 +19,7 @@ namespace {
 
 int PixelsPerInch(HDC dc) {
   const int dpi = GetDeviceCaps(dc, LOGPIXELSY);
-  if (dpi > 0) return dpi;
-  HDC screen = GetDC(nullptr);
-  const int screenDpi = GetDeviceCaps(screen, LOGPIXELSY);
-  ReleaseDC(nullptr, screen);
-  return screenDpi;
+  return dpi > 0 ? dpi : ScreenResolution();
 }
 
 // The dialog's fields, as the toolkit's dialog and a test's script share

@@ -188,7 +188,7 @@ class MemoryDeviceContext : public DeviceContext {
 
 PageGeometry ScreenGeometry() {
   PageGeometry g;
-  g.dpiX = g.dpiY = static_cast<int>(std::lround(ScreenResolution()));
+  g.dpiX = g.dpiY = ScreenResolution();
   g.paperWidth = 1280;
   g.paperHeight = 1024;
   g.printable = RECT{0, 0, g.paperWidth, g.paperHeight};
@@ -198,10 +198,12 @@ PageGeometry ScreenGeometry() {
 }  // namespace
 
 HDC CreateCompatibleDC(HDC dc) {
-  PageGeometry g = ScreenGeometry();
-  if (DeviceContext* from = LiveDC(dc)) {
+  PageGeometry g;
+  if (const DeviceContext* from = LiveDC(dc)) {
     g.dpiX = from->page.dpiX;
     g.dpiY = from->page.dpiY;
+  } else {
+    g.dpiX = g.dpiY = ScreenResolution();
   }
   g.paperWidth = g.paperHeight = 1;
   g.printable = RECT{0, 0, 1, 1};

@@ -158,7 +158,8 @@ class CairoDeviceContext : public DeviceContext {
   cairo_t* cr_;
 };
 
-double ScreenResolution();
+// Pixels per inch of the screen.
+int ScreenResolution();
 // Lets the window layer turn a font handle of WM_SETFONT into the toolkit's
 // font; installed with the first font made.
 void InstallFontResolver();

@@ -14,8 +14,7 @@ namespace platform {
 namespace {
 
 std::shared_ptr<void> MakeToolkitFont(const LOGFONT& lf) {
-  const double dpi = ScreenResolution();
-  double points = std::abs(lf.lfHeight) * 72.0 / dpi;
+  double points = std::abs(lf.lfHeight) * 72.0 / ScreenResolution();
   if (lf.lfHeight > 0) points /= 1.15;  // a cell height: about the em and its leading
   if (points <= 0) points = 9;
   return std::make_shared<wxFont>(ToolkitFontOf(lf, points));
