@@ -110,18 +110,22 @@ std::int32_t DeviceContext::LogicalY(double y) const {
   return mapMode == MM_TWIPS ? -LogicalHeight(y) : Round(y);
 }
 
+void SetDeviceLayout(PangoContext* context) {
+  // Unhinted metrics grow in proportion to the size, so a text measures
+  // the same in twips at any resolution and on any back-end.
+  cairo_font_options_t* options = cairo_font_options_create();
+  cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+  cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+  pango_cairo_context_set_font_options(context, options);
+  cairo_font_options_destroy(options);
+  pango_cairo_context_set_resolution(context, 72.0);
+  pango_context_set_round_glyph_positions(context, FALSE);
+}
+
 PangoContext* DeviceContext::MeasuringContext() {
   if (measuring_ == nullptr) {
     measuring_ = pango_font_map_create_context(pango_cairo_font_map_get_default());
-    // Unhinted metrics grow in proportion to the size, so a text measures
-    // the same in twips at any resolution and on any back-end.
-    cairo_font_options_t* options = cairo_font_options_create();
-    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
-    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
-    pango_cairo_context_set_font_options(measuring_, options);
-    cairo_font_options_destroy(options);
-    pango_cairo_context_set_resolution(measuring_, 72.0);
-    pango_context_set_round_glyph_positions(measuring_, FALSE);
+    SetDeviceLayout(measuring_);
   }
   return measuring_;
 }

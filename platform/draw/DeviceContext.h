@@ -81,6 +81,10 @@ FontObject* StockFont();
 PenObject* StockPen();
 BitmapObject* StockBitmap();
 
+// Sets a Pango context to lay text out as every back-end measures and
+// draws it: unhinted, glyph positions unrounded, sizes in device pixels.
+void SetDeviceLayout(PangoContext* context);
+
 class DeviceContext {
  public:
   DeviceContext(const PageGeometry& page, int technology);
@@ -107,8 +111,8 @@ class DeviceContext {
   std::int32_t LogicalX(double x) const;
   std::int32_t LogicalY(double y) const;
 
-  // A Pango context for measuring; its matrix is the identity, so sizes are
-  // device pixels.
+  // A Pango context for measuring, set up by SetDeviceLayout; its matrix is
+  // the identity, so sizes are device pixels.
   PangoContext* MeasuringContext();
 
   PageGeometry page;

@@ -249,10 +249,7 @@ bool TextOut(HDC handle, std::int32_t x, std::int32_t y, std::string_view text) 
   if (lf.lfEscapement != 0) cairo_rotate(cr, -lf.lfEscapement * std::numbers::pi / 1800.0);
   cairo_scale(cr, font.scaleX, 1.0);
   PangoContext* context = pango_cairo_create_context(cr);
-  pango_cairo_context_set_font_options(context,
-                                       pango_cairo_context_get_font_options(dc->MeasuringContext()));
-  pango_cairo_context_set_resolution(context, 72.0);
-  pango_context_set_round_glyph_positions(context, FALSE);
+  SetDeviceLayout(context);
   {
     Layout layout = MakeLayout(context, font, text);
     cairo_set_source_rgb(cr, GetRValue(dc->textColor) / 255.0, GetGValue(dc->textColor) / 255.0,
