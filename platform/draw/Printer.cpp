@@ -78,7 +78,7 @@ int RunPrintDialog(HWND parent, const TPrintout& printout, int pages, PageRange&
 PrintOutcome PrintToDevice(HWND parent, TPrintout& printout, PageDevice& device,
                            const std::string& deviceName) {
   if (device.Dc() == nullptr) return PrintOutcome::OutOfMemory;
-  const PageCount count = CountPages(printout, device.Dc(), device.PageSize());
+  const PageCount count = CountPages(printout, device.Dc(), device.page.PrintableSize());
   PageRange range;
   if (count.wantsDialog && RunPrintDialog(parent, printout, count.pages, range, nullptr) != IDOK)
     return PrintOutcome::DialogCancelled;
@@ -97,8 +97,7 @@ bool TPrinter::Print(HWND parent, TPrintout& printout) {
     // the run, on the printer the dialog left chosen.
     const PageGeometry nominal = s.toolkit.NominalPage();
     HDC measuring = CreateRecordingDC(nominal);
-    const PageCount before =
-        CountPages(printout, measuring, SIZE{nominal.PrintableWidth(), nominal.PrintableHeight()});
+    const PageCount before = CountPages(printout, measuring, nominal.PrintableSize());
     printout.SetPrintParams(nullptr, SIZE{});
     DeleteDC(measuring);
     if (!before.wantsDialog) {

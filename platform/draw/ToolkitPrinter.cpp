@@ -37,7 +37,7 @@ class PrintoutAdapter : public wxPrintout {
   void OnPreparePrinting() override {
     prepared_ = true;
     Attach();
-    if (dc_ != nullptr) pages_ = CountPages(printout_, dc_, SIZE{page_.PrintableWidth(), page_.PrintableHeight()}).pages;
+    if (dc_ != nullptr) pages_ = CountPages(printout_, dc_, page_.PrintableSize()).pages;
   }
   void GetPageInfo(int* minPage, int* maxPage, int* fromPage, int* toPage) override {
     *minPage = pages_ > 0 ? 1 : 0;
