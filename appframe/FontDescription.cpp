@@ -1,8 +1,5 @@
 #include "appframe/FontDescription.h"
 
-#include <algorithm>
-#include <cstring>
-
 #include "foundation/Settings.h"
 #include "platform/ChooseFont.h"
 #include "platform/Gdi.h"
@@ -13,16 +10,6 @@ namespace {
 constexpr std::uint16_t kFontName = 768, kFontHeight = 769, kFontWeight = 770, kFontItalic = 771,
                         kFontUnderline = 772, kFontStrikeout = 773, kFontPoints = 774,
                         kFontColor = 775;
-
-void SetFaceName(platform::LOGFONT& lf, std::string_view name) {
-  const std::size_t n = std::min(name.size(), std::size_t{platform::LF_FACESIZE - 1});
-  std::memset(lf.lfFaceName, 0, sizeof lf.lfFaceName);
-  std::memcpy(lf.lfFaceName, name.data(), n);
-}
-
-std::string_view FaceName(const platform::LOGFONT& lf) {
-  return std::string_view(lf.lfFaceName, strnlen(lf.lfFaceName, platform::LF_FACESIZE));
-}
 
 }  // namespace
 
@@ -42,13 +29,13 @@ void TFontSpec::SetFont(platform::HDC dc, std::string_view faceName, std::int16_
   template_.lfItalic = italic ? 1 : 0;
   template_.lfUnderline = underline ? 1 : 0;
   template_.lfStrikeOut = strikeOut ? 1 : 0;
-  SetFaceName(template_, faceName);
+  platform::SetFaceName(template_, faceName);
   Realize(dc);
 }
 
 void TFontSpec::LoadFromIni(platform::HDC dc, std::uint16_t sectionId, std::int16_t angle) {
   template_ = platform::LOGFONT{};
-  SetFaceName(template_, ReadIniString(sectionId, kFontName, "Times New Roman").view());
+  platform::SetFaceName(template_, ReadIniString(sectionId, kFontName, "Times New Roman").view());
   template_.lfHeight = static_cast<std::int16_t>(ReadIniLong(sectionId, kFontHeight, -20));
   template_.lfWeight = static_cast<std::int16_t>(ReadIniLong(sectionId, kFontWeight, 400));
   template_.lfItalic = static_cast<std::uint8_t>(ReadIniLong(sectionId, kFontItalic, 0));
@@ -61,7 +48,7 @@ void TFontSpec::LoadFromIni(platform::HDC dc, std::uint16_t sectionId, std::int1
 }
 
 void TFontSpec::SaveToIni(std::uint16_t sectionId) const {
-  WriteIniString(sectionId, kFontName, FaceName(template_));
+  WriteIniString(sectionId, kFontName, platform::FaceName(template_));
   WriteIniLong(sectionId, kFontHeight, template_.lfHeight);
   WriteIniLong(sectionId, kFontWeight, template_.lfWeight);
   WriteIniLong(sectionId, kFontItalic, template_.lfItalic);

@@ -8,14 +8,11 @@
 #include <wx/utils.h>
 
 #include "platform/internal/ToolkitWindow.h"
-#include "platform/Cp1252.h"
 #include "platform/Printer.h"
 #include "platform/StringTable.h"
 
 namespace platform {
 namespace {
-
-wxString Text(const std::string& cp1252) { return wxString::FromUTF8(Cp1252ToUtf8(cp1252)); }
 
 std::string Res(unsigned short id) {
   char buf[256];
@@ -34,11 +31,11 @@ struct AbortDialog::Window {
 AbortDialog::AbortDialog(HWND owner, const std::string& title, const std::string& deviceName)
     : window_(std::make_unique<Window>()) {
   if (wxTheApp == nullptr || !wxTheApp->IsGUI()) return;
-  auto* dialog = new wxDialog(internal::ToolkitWindowOf(owner), wxID_ANY, Text(Res(sPrinting)),
+  auto* dialog = new wxDialog(internal::ToolkitWindowOf(owner), wxID_ANY, internal::ToToolkit(Res(sPrinting)),
                               wxDefaultPosition, wxDefaultSize, wxCAPTION, "PrintAbortDialog");
   auto* column = new wxBoxSizer(wxVERTICAL);
-  column->Add(new wxStaticText(dialog, wxID_ANY, Text(title)), 0, wxALL | wxALIGN_CENTER, 10);
-  column->Add(new wxStaticText(dialog, wxID_ANY, Text(Res(sPrintingOn) + " " + deviceName)), 0,
+  column->Add(new wxStaticText(dialog, wxID_ANY, internal::ToToolkit(title)), 0, wxALL | wxALIGN_CENTER, 10);
+  column->Add(new wxStaticText(dialog, wxID_ANY, internal::ToToolkit(Res(sPrintingOn) + " " + deviceName)), 0,
               wxLEFT | wxRIGHT | wxALIGN_CENTER, 10);
   auto* cancel = new wxButton(dialog, wxID_CANCEL);
   column->Add(cancel, 0, wxALL | wxALIGN_CENTER, 10);

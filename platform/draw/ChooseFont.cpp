@@ -4,16 +4,14 @@
 #include <wx/cmndata.h>
 #include <wx/fontdlg.h>
 
-#include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <map>
 #include <string>
 
+#include "DeviceContext.h"
 #include "platform/MessageBox.h"
 #include "platform/internal/ModalHooks.h"
 #include "platform/internal/ToolkitWindow.h"
-#include "platform/Cp1252.h"
 #include "platform/Gdi.h"
 
 namespace platform {
@@ -21,11 +19,7 @@ namespace {
 
 int PixelsPerInch(HDC dc) {
   const int dpi = GetDeviceCaps(dc, LOGPIXELSY);
-  if (dpi > 0) return dpi;
-  HDC screen = GetDC(nullptr);
-  const int screenDpi = GetDeviceCaps(screen, LOGPIXELSY);
-  ReleaseDC(nullptr, screen);
-  return screenDpi;
+  return dpi > 0 ? dpi : ScreenResolution();
 }
 
 // The dialog's fields, as the toolkit's dialog and a test's script share
@@ -33,22 +27,13 @@ int PixelsPerInch(HDC dc) {
 // "strikeout" ("1" or "0"), "color" (the COLORREF in decimal); "effects" and
 // "height" (the start's lfHeight) go in only.
 using Fields = std::map<std::string, std::string>;
-
-int Number(const Fields& f, const char* name, int otherwise) {
-  auto it = f.find(name);
-  if (it == f.end()) return otherwise;
-  try {
-    return std::stoi(it->second);
-  } catch (...) {
-    return otherwise;
-  }
-}
+using internal::NumberField;
 
 Fields FieldsOf(const CHOOSEFONT& cf) {
   const LOGFONT& lf = *cf.lpLogFont;
   Fields f;
   if (cf.Flags & CF_INITTOLOGFONTSTRUCT) {
-    f["face"] = std::string(lf.lfFaceName, strnlen(lf.lfFaceName, LF_FACESIZE));
+    f["face"] = std::string(FaceName(lf));
     f["height"] = std::to_string(lf.lfHeight);
     f["weight"] = std::to_string(lf.lfWeight);
     f["italic"] = lf.lfItalic ? "1" : "0";
@@ -61,35 +46,26 @@ Fields FieldsOf(const CHOOSEFONT& cf) {
   return f;
 }
 
-wxFont InitialFont(const Fields& f, int dpi) {
-  double points = Number(f, "points", 0) / 10.0;
-  if (points <= 0) points = std::abs(Number(f, "height", 0)) * 72.0 / dpi;
+wxFont InitialFont(const CHOOSEFONT& cf, int dpi) {
+  double points = cf.iPointSize / 10.0;
+  if (points <= 0) points = std::abs(cf.lpLogFont->lfHeight) * 72.0 / dpi;
   if (points <= 0) points = 12;
-  wxFontInfo info(points);
-  auto face = f.find("face");
-  if (face != f.end()) info.FaceName(wxString::FromUTF8(Cp1252ToUtf8(face->second)));
-  if (Number(f, "italic", 0)) info.Italic();
-  if (Number(f, "underline", 0)) info.Underlined();
-  if (Number(f, "strikeout", 0)) info.Strikethrough();
-  wxFont font(info);
-  const int weight = Number(f, "weight", 0);
-  if (weight >= 100 && weight <= 1000) font.SetNumericWeight(weight);
-  return font;
+  return ToolkitFontOf(*cf.lpLogFont, points);
 }
 
-int ShowToolkitDialog(internal::NativeDialogRequest& request, bool initialise, int dpi) {
+int ShowToolkitDialog(internal::NativeDialogRequest& request, const CHOOSEFONT& cf, int dpi) {
   Fields& f = request.Fields;
-  const COLORREF color = static_cast<COLORREF>(Number(f, "color", 0));
+  const COLORREF color = static_cast<COLORREF>(NumberField(f, "color", 0));
   wxFontData data;
-  data.EnableEffects(Number(f, "effects", 0) != 0);
-  if (initialise) data.SetInitialFont(InitialFont(f, dpi));
+  data.EnableEffects(NumberField(f, "effects", 0) != 0);
+  if (cf.Flags & CF_INITTOLOGFONTSTRUCT) data.SetInitialFont(InitialFont(cf, dpi));
   data.SetColour(wxColour(GetRValue(color), GetGValue(color), GetBValue(color)));
   wxFontDialog dialog(internal::ToolkitWindowOf(request.Owner), data);
   if (dialog.ShowModal() != wxID_OK) return IDCANCEL;
   const wxFontData& chosen = dialog.GetFontData();
   const wxFont font = chosen.GetChosenFont();
   if (!font.IsOk()) return IDCANCEL;
-  f["face"] = Utf8ToCp1252(font.GetFaceName().utf8_string());
+  f["face"] = internal::FromToolkit(font.GetFaceName());
   f["points"] = std::to_string(std::lround(font.GetFractionalPointSize() * 10));
   f["weight"] = std::to_string(font.GetNumericWeight());
   f["italic"] = font.GetStyle() != wxFONTSTYLE_NORMAL ? "1" : "0";
@@ -106,30 +82,25 @@ bool ChooseFont(CHOOSEFONT& cf) {
   if (cf.lpLogFont == nullptr) return false;
   const int dpi = PixelsPerInch(cf.hDC);
   internal::NativeDialogRequest request{"font", "", cf.hwndOwner, FieldsOf(cf)};
-  const bool initialise = (cf.Flags & CF_INITTOLOGFONTSTRUCT) != 0;
   const int result = internal::RunNativeModal(request, [&](internal::NativeDialogRequest& r) {
     if (wxTheApp == nullptr || !wxTheApp->IsGUI()) return IDCANCEL;
-    return ShowToolkitDialog(r, initialise, dpi);
+    return ShowToolkitDialog(r, cf, dpi);
   });
   if (result != IDOK) return false;
 
   const Fields& f = request.Fields;
   const bool effects = (cf.Flags & CF_EFFECTS) != 0;
   LOGFONT& lf = *cf.lpLogFont;
-  cf.iPointSize = Number(f, "points", cf.iPointSize);
+  cf.iPointSize = NumberField(f, "points", cf.iPointSize);
   auto face = f.find("face");
-  if (face != f.end()) {
-    std::memset(lf.lfFaceName, 0, sizeof lf.lfFaceName);
-    std::memcpy(lf.lfFaceName, face->second.data(),
-                std::min(face->second.size(), std::size_t{LF_FACESIZE - 1}));
-  }
+  if (face != f.end()) SetFaceName(lf, face->second);
   lf.lfHeight = static_cast<std::int16_t>(-MulDiv(cf.iPointSize, dpi, 720));
   lf.lfWidth = 0;
-  lf.lfWeight = static_cast<std::int16_t>(Number(f, "weight", FW_NORMAL));
-  lf.lfItalic = Number(f, "italic", 0) ? 1 : 0;
-  lf.lfUnderline = effects && Number(f, "underline", 0) ? 1 : 0;
-  lf.lfStrikeOut = effects && Number(f, "strikeout", 0) ? 1 : 0;
-  if (effects) cf.rgbColors = static_cast<COLORREF>(Number(f, "color", static_cast<int>(cf.rgbColors)));
+  lf.lfWeight = static_cast<std::int16_t>(NumberField(f, "weight", FW_NORMAL));
+  lf.lfItalic = NumberField(f, "italic", 0) ? 1 : 0;
+  lf.lfUnderline = effects && NumberField(f, "underline", 0) ? 1 : 0;
+  lf.lfStrikeOut = effects && NumberField(f, "strikeout", 0) ? 1 : 0;
+  if (effects) cf.rgbColors = static_cast<COLORREF>(NumberField(f, "color", static_cast<int>(cf.rgbColors)));
   return true;
 }
 

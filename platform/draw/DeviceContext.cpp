@@ -110,18 +110,22 @@ std::int32_t DeviceContext::LogicalY(double y) const {
   return mapMode == MM_TWIPS ? -LogicalHeight(y) : Round(y);
 }
 
+void SetDeviceLayout(PangoContext* context) {
+  // Unhinted metrics grow in proportion to the size, so a text measures
+  // the same in twips at any resolution and on any back-end.
+  cairo_font_options_t* options = cairo_font_options_create();
+  cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+  cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+  pango_cairo_context_set_font_options(context, options);
+  cairo_font_options_destroy(options);
+  pango_cairo_context_set_resolution(context, 72.0);
+  pango_context_set_round_glyph_positions(context, FALSE);
+}
+
 PangoContext* DeviceContext::MeasuringContext() {
   if (measuring_ == nullptr) {
     measuring_ = pango_font_map_create_context(pango_cairo_font_map_get_default());
-    // Unhinted metrics grow in proportion to the size, so a text measures
-    // the same in twips at any resolution and on any back-end.
-    cairo_font_options_t* options = cairo_font_options_create();
-    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
-    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
-    pango_cairo_context_set_font_options(measuring_, options);
-    cairo_font_options_destroy(options);
-    pango_cairo_context_set_resolution(measuring_, 72.0);
-    pango_context_set_round_glyph_positions(measuring_, FALSE);
+    SetDeviceLayout(measuring_);
   }
   return measuring_;
 }
@@ -188,7 +192,7 @@ class MemoryDeviceContext : public DeviceContext {
 
 PageGeometry ScreenGeometry() {
   PageGeometry g;
-  g.dpiX = g.dpiY = static_cast<int>(std::lround(ScreenResolution()));
+  g.dpiX = g.dpiY = ScreenResolution();
   g.paperWidth = 1280;
   g.paperHeight = 1024;
   g.printable = RECT{0, 0, g.paperWidth, g.paperHeight};
@@ -198,10 +202,12 @@ PageGeometry ScreenGeometry() {
 }  // namespace
 
 HDC CreateCompatibleDC(HDC dc) {
-  PageGeometry g = ScreenGeometry();
-  if (DeviceContext* from = LiveDC(dc)) {
+  PageGeometry g;
+  if (const DeviceContext* from = LiveDC(dc)) {
     g.dpiX = from->page.dpiX;
     g.dpiY = from->page.dpiY;
+  } else {
+    g.dpiX = g.dpiY = ScreenResolution();
   }
   g.paperWidth = g.paperHeight = 1;
   g.printable = RECT{0, 0, 1, 1};

@@ -18,6 +18,8 @@
 #include "platform/PageGeometry.h"
 #include "platform/RecordingDC.h"
 
+class wxFont;
+
 namespace platform {
 
 class GdiObject {
@@ -79,6 +81,10 @@ FontObject* StockFont();
 PenObject* StockPen();
 BitmapObject* StockBitmap();
 
+// Sets a Pango context to lay text out as every back-end measures and
+// draws it: unhinted, glyph positions unrounded, sizes in device pixels.
+void SetDeviceLayout(PangoContext* context);
+
 class DeviceContext {
  public:
   DeviceContext(const PageGeometry& page, int technology);
@@ -105,8 +111,8 @@ class DeviceContext {
   std::int32_t LogicalX(double x) const;
   std::int32_t LogicalY(double y) const;
 
-  // A Pango context for measuring; its matrix is the identity, so sizes are
-  // device pixels.
+  // A Pango context for measuring, set up by SetDeviceLayout; its matrix is
+  // the identity, so sizes are device pixels.
   PangoContext* MeasuringContext();
 
   PageGeometry page;
@@ -156,9 +162,12 @@ class CairoDeviceContext : public DeviceContext {
   cairo_t* cr_;
 };
 
-double ScreenResolution();
+// Pixels per inch of the screen.
+int ScreenResolution();
 // Lets the window layer turn a font handle of WM_SETFONT into the toolkit's
 // font; installed with the first font made.
 void InstallFontResolver();
+// The toolkit's font of a logical font's face, weight and effects, at Points.
+wxFont ToolkitFontOf(const LOGFONT& font, double points);
 
 }  // namespace platform

@@ -1,4 +1,6 @@
 // Creating, selecting and deleting fonts, pens and bitmaps.
+#include <algorithm>
+#include <cstring>
 #include <memory>
 
 #include "DeviceContext.h"
@@ -11,6 +13,15 @@ HFONT CreateFontIndirect(const LOGFONT& font) {
   LOGFONT copy = font;
   copy.lfFaceName[LF_FACESIZE - 1] = '\0';  // a caller's unterminated name stays inside
   return GdiObjectTable::Instance().Adopt(std::make_unique<FontObject>(copy));
+}
+
+std::string_view FaceName(const LOGFONT& font) {
+  return std::string_view(font.lfFaceName, strnlen(font.lfFaceName, LF_FACESIZE));
+}
+
+void SetFaceName(LOGFONT& font, std::string_view name) {
+  std::memset(font.lfFaceName, 0, sizeof font.lfFaceName);
+  std::memcpy(font.lfFaceName, name.data(), std::min(name.size(), std::size_t{LF_FACESIZE - 1}));
 }
 
 HPEN CreatePen(int style, int width, COLORREF color) {

@@ -36,7 +36,7 @@ PrintOutcome RunPages(TPrintout& printout, PageDevice& device, int pages, int fr
       outcome = device.failure;
       break;
     }
-    RECT rect{0, 0, device.PageSize().cx, device.PageSize().cy};
+    RECT rect{0, 0, device.page.PrintableWidth(), device.page.PrintableHeight()};
     printout.PrintPage(page, rect, 0);
     if (!device.EndPage(page)) {
       outcome = device.failure;

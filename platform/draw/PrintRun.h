@@ -29,7 +29,6 @@ class PageDevice {
  public:
   virtual ~PageDevice() = default;
   virtual HDC Dc() = 0;
-  SIZE PageSize() { return SIZE{page.PrintableWidth(), page.PrintableHeight()}; }
   // False: the device failed; Outcome tells how.
   virtual bool StartPage() = 0;
   virtual bool EndPage(int page) = 0;

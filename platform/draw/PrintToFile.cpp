@@ -7,7 +7,7 @@ namespace {
 
 PrintOutcome PrintOn(TPrintout& printout, PageDevice& device) {
   if (device.Dc() == nullptr) return PrintOutcome::OutOfMemory;
-  const PageCount count = CountPages(printout, device.Dc(), device.PageSize());
+  const PageCount count = CountPages(printout, device.Dc(), device.page.PrintableSize());
   return RunPages(printout, device, count.pages, 1, 0, nullptr);
 }
 

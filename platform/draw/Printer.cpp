@@ -61,16 +61,6 @@ struct PageRange {
   int to = 0;  // 0: the last page
 };
 
-int Field(const internal::NativeDialogRequest& r, const char* name, int otherwise) {
-  auto it = r.Fields.find(name);
-  if (it == r.Fields.end()) return otherwise;
-  try {
-    return std::stoi(it->second);
-  } catch (...) {
-    return otherwise;
-  }
-}
-
 // The print dialog. ShowReal runs the toolkit's own (which prints as well);
 // when a script answers instead, the range it gives is printed afterwards.
 int RunPrintDialog(HWND parent, const TPrintout& printout, int pages, PageRange& range,
@@ -80,15 +70,15 @@ int RunPrintDialog(HWND parent, const TPrintout& printout, int pages, PageRange&
       {{"pages", std::to_string(pages)}, {"from", "1"}, {"to", "0"}, {"copies", "1"}}};
   const int result = internal::RunNativeModal(
       request, [&](internal::NativeDialogRequest&) { return showReal ? showReal() : IDOK; });
-  range.from = Field(request, "from", 1);
-  range.to = Field(request, "to", 0);
+  range.from = internal::NumberField(request.Fields, "from", 1);
+  range.to = internal::NumberField(request.Fields, "to", 0);
   return result;
 }
 
 PrintOutcome PrintToDevice(HWND parent, TPrintout& printout, PageDevice& device,
                            const std::string& deviceName) {
   if (device.Dc() == nullptr) return PrintOutcome::OutOfMemory;
-  const PageCount count = CountPages(printout, device.Dc(), device.PageSize());
+  const PageCount count = CountPages(printout, device.Dc(), device.page.PrintableSize());
   PageRange range;
   if (count.wantsDialog && RunPrintDialog(parent, printout, count.pages, range, nullptr) != IDOK)
     return PrintOutcome::DialogCancelled;
@@ -107,8 +97,7 @@ bool TPrinter::Print(HWND parent, TPrintout& printout) {
     // the run, on the printer the dialog left chosen.
     const PageGeometry nominal = s.toolkit.NominalPage();
     HDC measuring = CreateRecordingDC(nominal);
-    const PageCount before =
-        CountPages(printout, measuring, SIZE{nominal.PrintableWidth(), nominal.PrintableHeight()});
+    const PageCount before = CountPages(printout, measuring, nominal.PrintableSize());
     printout.SetPrintParams(nullptr, SIZE{});
     DeleteDC(measuring);
     if (!before.wantsDialog) {

@@ -7,13 +7,13 @@ namespace platform {
 
 // The screen's resolution once the toolkit runs; before that (tests without
 // a display) the common 96 pixels per inch.
-double ScreenResolution() {
+int ScreenResolution() {
   if (wxTheApp != nullptr && wxTheApp->IsGUI()) {
     wxScreenDC screen;
     const int ppi = screen.GetPPI().y;
     if (ppi > 0) return ppi;
   }
-  return 96.0;
+  return 96;
 }
 
 }  // namespace platform

@@ -42,7 +42,7 @@ struct DeviceFont {
 
 Description BaseDescription(const LOGFONT& lf) {
   Description d(pango_font_description_new());
-  std::string face(lf.lfFaceName, strnlen(lf.lfFaceName, LF_FACESIZE));
+  const std::string_view face = FaceName(lf);
   pango_font_description_set_family(d.get(), face.empty() ? "Sans" : Cp1252ToUtf8(face).c_str());
   int weight = lf.lfWeight == FW_DONTCARE ? FW_NORMAL : lf.lfWeight;
   if (weight < 100) weight = 100;
@@ -75,9 +75,10 @@ DeviceFont MakeDeviceFont(DeviceContext& dc, const LOGFONT& lf) {
     f.em = probeCell > 0 ? cell * kProbe / probeCell : cell;
   }
   if (f.em < 0.01) f.em = 0.01;
+  pango_font_description_set_absolute_size(f.description.get(), f.em * PANGO_SCALE);
   f.scaleX = static_cast<double>(dc.page.dpiX) / dc.page.dpiY;
-  Metrics m = MetricsAt(context, f.description.get(), f.em);
   if (lf.lfWidth != 0) {
+    Metrics m = MetricsAt(context, f.description.get(), f.em);
     const double natural =
         static_cast<double>(pango_font_metrics_get_approximate_char_width(m.get())) / PANGO_SCALE;
     const double wanted = dc.DeviceWidth(lf.lfWidth < 0 ? -lf.lfWidth : lf.lfWidth);
@@ -111,11 +112,10 @@ struct MeasuringCache {
   int mapMode = 0;
   int dpiX = 0;
   int dpiY = 0;
-  bool valid = false;
   DeviceFont font;
   Layout layout;
   bool haveMetrics = false;
-  double ascent = 0, average = 0, cell = 0, widest = 0;
+  double ascent = 0, average = 0, widest = 0;
   // Without kerning or ligatures a text is as wide as its characters' widths
   // added up; each is measured once (negative: not yet).
   double advance[256];
@@ -150,7 +150,6 @@ MeasuringCache& CacheFor(DeviceContext& dc) {
   cache.font = MakeDeviceFont(dc, cache.lf);
   cache.layout = MakeLayout(dc.MeasuringContext(), cache.font, "");
   std::fill(std::begin(cache.advance), std::end(cache.advance), -1.0);
-  cache.valid = true;
   caches.insert(caches.begin(), std::move(fresh));
   return cache;
 }
@@ -207,13 +206,12 @@ bool GetTextMetrics(HDC handle, TEXTMETRIC& out) {
     cache.ascent = static_cast<double>(pango_font_metrics_get_ascent(m.get())) / PANGO_SCALE;
     cache.average =
         static_cast<double>(pango_font_metrics_get_approximate_char_width(m.get())) / PANGO_SCALE;
-    // The cell height is a text's height, so that it agrees with GetTextExtent.
-    cache.cell = DeviceExtent(cache, "").second;
     cache.widest = DeviceExtent(cache, "W").first;
     cache.haveMetrics = true;
   }
   const LOGFONT& lf = cache.lf;
-  out.tmHeight = dc->LogicalHeight(cache.cell);
+  // The cell height is a text's height, so that it agrees with GetTextExtent.
+  out.tmHeight = dc->LogicalHeight(DeviceExtent(cache, "").second);
   out.tmAscent = dc->LogicalHeight(cache.ascent);
   out.tmDescent = out.tmHeight - out.tmAscent;
   out.tmInternalLeading = out.tmHeight - dc->LogicalHeight(cache.font.em);
@@ -249,10 +247,7 @@ bool TextOut(HDC handle, std::int32_t x, std::int32_t y, std::string_view text) 
   if (lf.lfEscapement != 0) cairo_rotate(cr, -lf.lfEscapement * std::numbers::pi / 1800.0);
   cairo_scale(cr, font.scaleX, 1.0);
   PangoContext* context = pango_cairo_create_context(cr);
-  pango_cairo_context_set_font_options(context,
-                                       pango_cairo_context_get_font_options(dc->MeasuringContext()));
-  pango_cairo_context_set_resolution(context, 72.0);
-  pango_context_set_round_glyph_positions(context, FALSE);
+  SetDeviceLayout(context);
   {
     Layout layout = MakeLayout(context, font, text);
     cairo_set_source_rgb(cr, GetRValue(dc->textColor) / 255.0, GetGValue(dc->textColor) / 255.0,

@@ -4,32 +4,34 @@
 #include <wx/font.h>
 
 #include <cmath>
-#include <cstring>
 #include <memory>
 
 #include "DeviceContext.h"
-#include "platform/Cp1252.h"
+#include "platform/Gdi.h"
 #include "platform/internal/ToolkitWindow.h"
 
 namespace platform {
 namespace {
 
 std::shared_ptr<void> MakeToolkitFont(const LOGFONT& lf) {
-  const double dpi = ScreenResolution();
-  double points = std::abs(lf.lfHeight) * 72.0 / dpi;
+  double points = std::abs(lf.lfHeight) * 72.0 / ScreenResolution();
   if (lf.lfHeight > 0) points /= 1.15;  // a cell height: about the em and its leading
   if (points <= 0) points = 9;
-  wxFontInfo info(points);
-  info.FaceName(wxString::FromUTF8(Cp1252ToUtf8(std::string(lf.lfFaceName, strnlen(lf.lfFaceName, LF_FACESIZE)))));
-  if (lf.lfItalic) info.Italic();
-  if (lf.lfUnderline) info.Underlined();
-  if (lf.lfStrikeOut) info.Strikethrough();
-  auto font = std::make_shared<wxFont>(info);
-  if (lf.lfWeight >= 100 && lf.lfWeight <= 1000) font->SetNumericWeight(lf.lfWeight);
-  return font;
+  return std::make_shared<wxFont>(ToolkitFontOf(lf, points));
 }
 
 }  // namespace
+
+wxFont ToolkitFontOf(const LOGFONT& lf, double points) {
+  wxFontInfo info(points);
+  info.FaceName(internal::ToToolkit(FaceName(lf)));
+  if (lf.lfItalic) info.Italic();
+  if (lf.lfUnderline) info.Underlined();
+  if (lf.lfStrikeOut) info.Strikethrough();
+  wxFont font(info);
+  if (lf.lfWeight >= 100 && lf.lfWeight <= 1000) font.SetNumericWeight(lf.lfWeight);
+  return font;
+}
 
 void InstallFontResolver() {
   static const bool installed = [] {

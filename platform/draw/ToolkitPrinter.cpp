@@ -28,7 +28,7 @@ namespace {
 class PrintoutAdapter : public wxPrintout {
  public:
   PrintoutAdapter(TPrintout& printout, AbortDialog& abort, int from, int to)
-      : wxPrintout(wxString::FromUTF8(Cp1252ToUtf8(printout.Title()))),
+      : wxPrintout(internal::ToToolkit(printout.Title())),
         printout_(printout), abort_(abort), from_(from), to_(to) {}
   ~PrintoutAdapter() override {
     if (dc_ != nullptr) DeleteDC(dc_);
@@ -37,7 +37,7 @@ class PrintoutAdapter : public wxPrintout {
   void OnPreparePrinting() override {
     prepared_ = true;
     Attach();
-    if (dc_ != nullptr) pages_ = CountPages(printout_, dc_, SIZE{page_.PrintableWidth(), page_.PrintableHeight()}).pages;
+    if (dc_ != nullptr) pages_ = CountPages(printout_, dc_, page_.PrintableSize()).pages;
   }
   void GetPageInfo(int* minPage, int* maxPage, int* fromPage, int* toPage) override {
     *minPage = pages_ > 0 ? 1 : 0;
@@ -179,7 +179,7 @@ void ToolkitPrinter::SetOutputFile(const std::string& path) {
   wxPrintData& data = data_->dialogData.GetPrintData();
   data.SetPrinterName("Print to File");
   data.SetPrintMode(wxPRINT_MODE_FILE);
-  data.SetFilename(wxString::FromUTF8(Cp1252ToUtf8(path)));
+  data.SetFilename(internal::ToToolkit(path));
   // The print system takes the file from its own settings, not from the
   // file name above: give it there too.
   data.ConvertToNative();
@@ -196,7 +196,7 @@ void ToolkitPrinter::SetOutputFile(const std::string& path) {
 
 std::string ToolkitPrinter::DeviceName() const {
   const wxString name = data_->dialogData.GetPrintData().GetPrinterName();
-  return Utf8ToCp1252(name.utf8_string());
+  return internal::FromToolkit(name);
 }
 
 PageGeometry ToolkitPrinter::NominalPage() const {

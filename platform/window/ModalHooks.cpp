@@ -22,4 +22,15 @@ int RunNativeModal(NativeDialogRequest& request, const std::function<int(NativeD
   return showReal ? showReal(request) : 0;
 }
 
+int NumberField(const std::map<std::string, std::string>& fields, const std::string& name,
+                int otherwise) {
+  auto it = fields.find(name);
+  if (it == fields.end()) return otherwise;
+  try {
+    return std::stoi(it->second);
+  } catch (...) {
+    return otherwise;
+  }
+}
+
 }  // namespace platform::internal

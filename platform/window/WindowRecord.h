@@ -12,6 +12,7 @@
 #include "platform/Handles.h"
 #include "platform/Messages.h"
 #include "platform/Resources.h"
+#include "platform/internal/ToolkitWindow.h"
 
 class wxRadioButton;
 
@@ -112,9 +113,5 @@ void BindNativeEvents(WindowRecord& record);
 // Returns true when the key was taken.
 bool DialogKey(WindowRecord& control, int virtualKey, bool shift, bool native);
 HWND TopLevelOf(HWND window);
-
-// Text conversion at the toolkit's edge.
-wxString ToToolkit(std::string_view cp1252);
-std::string FromToolkit(const wxString& text);
 
 }  // namespace platform::internal

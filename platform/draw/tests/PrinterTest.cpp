@@ -217,7 +217,7 @@ TEST(EditPrintout, WrapsAtBlanksAndPagesByLines) {
   TEditPrintout printout("Birthdays", text, lf, 96);
   PageGeometry g = PageGeometry::Letter(300);
   HDC dc = CreateRecordingDC(g);
-  printout.SetPrintParams(dc, SIZE{g.PrintableWidth(), g.PrintableHeight()});
+  printout.SetPrintParams(dc, g.PrintableSize());
   int pages = 0;
   EXPECT_TRUE(printout.GetDialogInfo(pages));
   const auto& lines = printout.Lines();

@@ -48,6 +48,10 @@ bool DPtoLP(HDC dc, POINT* points, int count);
 // Objects ---------------------------------------------------------------------
 
 HFONT CreateFontIndirect(const LOGFONT& font);
+// A logical font's face name, and setting it: cut to LF_FACESIZE - 1
+// characters, the rest of the field cleared.
+std::string_view FaceName(const LOGFONT& font);
+void SetFaceName(LOGFONT& font, std::string_view name);
 // Width in logical units of the context the pen is selected into; 0 draws
 // one device pixel wide.
 HPEN CreatePen(int style, int width, COLORREF color);

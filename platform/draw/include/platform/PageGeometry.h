@@ -16,6 +16,7 @@ struct PageGeometry {
 
   int PrintableWidth() const { return printable.right - printable.left; }
   int PrintableHeight() const { return printable.bottom - printable.top; }
+  SIZE PrintableSize() const { return SIZE{PrintableWidth(), PrintableHeight()}; }
 
   // US Letter (8.5 x 11 inches) at Dpi with a quarter inch margin all round.
   static PageGeometry Letter(int dpi);

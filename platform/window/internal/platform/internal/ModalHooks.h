@@ -35,5 +35,9 @@ struct NativeDialogRequest {
 using NativeDialogHook = std::function<int(NativeDialogRequest& request)>;
 void SetNativeDialogHook(NativeDialogHook hook);
 int RunNativeModal(NativeDialogRequest& request, const std::function<int(NativeDialogRequest&)>& showReal);
+// The number a field holds; Otherwise when the field is missing or holds
+// no number.
+int NumberField(const std::map<std::string, std::string>& fields, const std::string& name,
+                int otherwise);
 
 }  // namespace platform::internal

@@ -4,12 +4,15 @@
 #pragma once
 
 #include <functional>
+#include <string>
+#include <string_view>
 
 #include "platform/Handles.h"
 #include "platform/Messages.h"
 
 class wxWindow;
 class wxFont;
+class wxString;
 
 namespace platform::internal {
 
@@ -21,6 +24,10 @@ wxWindow* ToolkitWindowOf(HWND window);
 wxWindow* ToolkitClientOf(HWND window);
 // The handle of a toolkit window the layer made, nullptr for others.
 HWND HandleOfToolkitWindow(const wxWindow* window);
+
+// Text conversion at the toolkit's edge.
+wxString ToToolkit(std::string_view cp1252);
+std::string FromToolkit(const wxString& text);
 
 // WM_SETFONT carries a font handle of the drawing layer; it tells the
 // window layer which toolkit font that is (nullptr: none).
