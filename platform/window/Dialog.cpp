@@ -78,7 +78,6 @@ int TDialog::Execute() {
   if (HWindow() || !MakeFromTemplate(false)) return IDCANCEL;
   const HWND self = HWindow();
   modal_ = true;
-  FindRecord(self)->modal = true;
   setupFailed_ = false;
   SetupWindow();
   WindowRecord* r = FindRecord(self);

@@ -9,15 +9,12 @@
 
 #include "ControlText.h"
 #include "MessageQueue.h"
+#include "ToolkitControls.h"
 #include "WindowRecord.h"
 #include "platform/ControlMessages.h"
 #include "platform/Window.h"
 
 namespace platform {
-
-namespace internal {
-void ShowScrollState(WindowRecord& r);
-}
 
 using internal::FindRecord;
 using internal::WindowRecord;

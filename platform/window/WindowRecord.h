@@ -62,7 +62,6 @@ struct WindowRecord {
   std::vector<HWND> controls;  // in template order
   double baseX = 0, baseY = 0;  // dialog base units
   std::uint32_t classStyle = 0;
-  bool modal = false;
   bool ended = false;
   int result = 0;
   MenuState* menu = nullptr;
@@ -86,7 +85,6 @@ bool EditProcedure(WindowRecord& record, TMessage& message);
 bool ListBoxProcedure(WindowRecord& record, TMessage& message);
 bool ComboBoxProcedure(WindowRecord& record, TMessage& message);
 bool ButtonProcedure(WindowRecord& record, TMessage& message);
-bool ScrollBarProcedure(WindowRecord& record, TMessage& message);
 
 // Delivers a message to the window: its object's table, else the default.
 LRESULT Deliver(HWND window, unsigned message, WPARAM wParam, LPARAM lParam);
