@@ -12,7 +12,7 @@
 #include <wx/frame.h>
 #include <wx/menu.h>
 
-#include "ControlText.h"
+#include "KeyCodes.h"
 #include "DialogBuilder.h"
 #include "WindowRecord.h"
 #include "platform/Keyboard.h"

@@ -94,11 +94,7 @@ bool IsWindowVisible(HWND window) {
   return r && r->window->IsShown();
 }
 
-HWND GetFocus() {
-  for (wxWindow* w = wxWindow::FindFocus(); w; w = w->GetParent())
-    if (WindowRecord* r = internal::RecordOf(w)) return r->handle;
-  return nullptr;
-}
+HWND GetFocus() { return internal::HandleAtOrAbove(wxWindow::FindFocus()); }
 
 HWND SetFocus(HWND window) {
   HWND before = GetFocus();

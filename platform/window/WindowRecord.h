@@ -69,6 +69,8 @@ struct WindowRecord {
 
 WindowRecord* FindRecord(HWND window);
 WindowRecord* RecordOf(const wxWindow* window);
+// The handle of the registered window at or above window, nullptr for none.
+HWND HandleAtOrAbove(const wxWindow* window);
 // Registers a toolkit window the layer made; the record lives until the
 // window is destroyed or forgotten.
 WindowRecord& RegisterWindow(wxWindow* window, WindowKind kind);
