@@ -90,6 +90,8 @@ bool ButtonProcedure(WindowRecord& record, TMessage& message);
 
 // Delivers a message to the window: its object's table, else the default.
 LRESULT Deliver(HWND window, unsigned message, WPARAM wParam, LPARAM lParam);
+// Ends the modal run of a dialog with result (its record keeps the result).
+void EndModalRun(WindowRecord& dialog, int result);
 // Tells the parent of a control about something (WM_COMMAND with the
 // control's id and the code).
 void Notify(WindowRecord& control, int code);
