@@ -1,7 +1,5 @@
 #include "platform/Accelerators.h"
 
-#include <map>
-
 #include "platform/Keyboard.h"
 #include "platform/VirtualKeys.h"
 #include "platform/WindowApi.h"

@@ -6,6 +6,7 @@
 #include <wx/combobox.h>
 
 #include "ControlText.h"
+#include "NoCase.h"
 #include "WindowRecord.h"
 #include "platform/ControlMessages.h"
 #include "platform/Styles.h"
@@ -15,36 +16,15 @@ namespace {
 
 std::string TextParam(LPARAM p) { return p ? std::string(reinterpret_cast<const char*>(p)) : std::string(); }
 
-char Upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c; }
-
-bool Prefix(const std::string& text, const std::string& prefix, bool whole) {
-  if (whole && text.size() != prefix.size()) return false;
-  if (prefix.size() > text.size()) return false;
-  for (std::size_t i = 0; i < prefix.size(); ++i)
-    if (Upper(text[i]) != Upper(prefix[i])) return false;
-  return true;
-}
-
 int Find(wxItemContainer* items, int start, const std::string& text, bool whole) {
-  const int n = static_cast<int>(items->GetCount());
-  if (n == 0) return static_cast<int>(CB_ERR);
-  if (start < -1 || start >= n) start = -1;
-  for (int k = 1; k <= n; ++k) {
-    int i = (start + k) % n;
-    if (Prefix(FromToolkit(items->GetString(i)), text, whole)) return i;
-  }
-  return static_cast<int>(CB_ERR);
+  return FindNoCase(static_cast<int>(items->GetCount()), start, text, whole,
+                    [items](int i) { return FromToolkit(items->GetString(static_cast<unsigned>(i))); });
 }
 
 int SortedPosition(wxItemContainer* items, const std::string& text) {
-  std::string key;
-  for (char c : text) key += Upper(c);
   const int n = static_cast<int>(items->GetCount());
-  for (int i = 0; i < n; ++i) {
-    std::string other;
-    for (char c : FromToolkit(items->GetString(i))) other += Upper(c);
-    if (key < other) return i;
-  }
+  for (int i = 0; i < n; ++i)
+    if (LessNoCase(text, FromToolkit(items->GetString(static_cast<unsigned>(i))))) return i;
   return n;
 }
 

@@ -25,8 +25,4 @@ std::string EditTextAfterTyping(const WindowRecord& record, char ch);
 // The character as the edit's case style makes it.
 char EditCased(const WindowRecord& record, char ch);
 
-// Key state that tests set in place of the keyboard's.
-void SetSimulatedKey(int virtualKey, bool down);
-void ClearSimulatedKeys();
-
 }  // namespace platform::internal

@@ -33,9 +33,7 @@ gboolean RunHook(gpointer data) {
     if (TWindowsObject* object = r->object) {
       if (auto* dialog = dynamic_cast<TDialog*>(object)) dialog->EndDlg(IDCANCEL);
     } else {
-      r->ended = true;
-      r->result = IDCANCEL;
-      static_cast<wxDialog*>(r->window)->EndModal(IDCANCEL);
+      internal::EndModalRun(*r, IDCANCEL);
     }
   }
   return G_SOURCE_REMOVE;
@@ -78,7 +76,6 @@ int TDialog::Execute() {
   if (HWindow() || !MakeFromTemplate(false)) return IDCANCEL;
   const HWND self = HWindow();
   modal_ = true;
-  FindRecord(self)->modal = true;
   setupFailed_ = false;
   SetupWindow();
   WindowRecord* r = FindRecord(self);
@@ -99,17 +96,22 @@ int TDialog::Execute() {
   return result;
 }
 
-bool TDialog::Create() {
-  if (HWindow()) return true;
-  if (!MakeFromTemplate(false)) return false;
+bool TDialog::MakeAndSetUp(bool frame) {
+  if (!MakeFromTemplate(frame)) return false;
   setupFailed_ = false;
   SetupWindow();
   if (setupFailed_) {
     Destroy();
     return false;
   }
-  if (HWindow()) ShowWindow(HWindow(), SW_SHOW);
   return HWindow() != nullptr;
+}
+
+bool TDialog::Create() {
+  if (HWindow()) return true;
+  if (!MakeAndSetUp(false)) return false;
+  ShowWindow(HWindow(), SW_SHOW);
+  return true;
 }
 
 void TDialog::Ok(TMessage&) {
@@ -138,11 +140,7 @@ void TDialog::EndDlg(int result) {
   WindowRecord* r = FindRecord(HWindow());
   if (!r) return;
   if (modal_) {
-    if (r->ended) return;
-    r->ended = true;
-    r->result = result;
-    auto* dialog = static_cast<wxDialog*>(r->window);
-    if (dialog->IsModal()) dialog->EndModal(result);
+    if (!r->ended) internal::EndModalRun(*r, result);
     return;
   }
   Destroy();
@@ -157,16 +155,6 @@ std::string TDlgWindow::GetClassName() {
 
 void TDlgWindow::GetWindowClass(TWindowClass&) {}
 
-bool TDlgWindow::Create() {
-  if (HWindow()) return true;
-  if (!MakeFromTemplate(true)) return false;
-  setupFailed_ = false;
-  SetupWindow();
-  if (setupFailed_) {
-    Destroy();
-    return false;
-  }
-  return HWindow() != nullptr;
-}
+bool TDlgWindow::Create() { return HWindow() || MakeAndSetUp(true); }
 
 }  // namespace platform

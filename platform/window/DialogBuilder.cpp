@@ -38,8 +38,6 @@ long FrameStyle(std::uint32_t style, std::uint32_t classStyle, bool frame) {
   return flags;
 }
 
-}  // namespace
-
 wxFont DialogFont(const TDialogTemplate& tmpl) {
   if (tmpl.FontPoints > 0 && !tmpl.FontFace.empty()) {
     wxFont font(wxFontInfo(tmpl.FontPoints).FaceName(MapFaceName(tmpl.FontFace)));
@@ -56,6 +54,8 @@ void DialogBaseUnits(wxWindow* window, const wxFont& font, double& baseX, double
   baseX = std::max(1, (width / 26 + 1) / 2);
   baseY = std::max(1, height);
 }
+
+}  // namespace
 
 WindowRecord* BuildFromTemplate(const TDialogTemplate& tmpl, HWND owner, bool frame, const TWindowClass& cls) {
   WindowRecord* ownerRecord = FindRecord(owner);

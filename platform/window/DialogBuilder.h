@@ -12,10 +12,6 @@ namespace platform::internal {
 // otherwise a dialog owned by owner.
 WindowRecord* BuildFromTemplate(const TDialogTemplate& tmpl, HWND owner, bool frame, const TWindowClass& cls);
 
-// Dialog base units of a font: average character width and height.
-void DialogBaseUnits(wxWindow* window, const wxFont& font, double& baseX, double& baseY);
-wxFont DialogFont(const TDialogTemplate& tmpl);
-
 // The template's menu on a frame (Menu.cpp).
 bool AttachMenu(WindowRecord& frame, const std::string& menuName);
 

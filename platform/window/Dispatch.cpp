@@ -77,6 +77,13 @@ void Notify(WindowRecord& control, int code) {
           MakeLong(low ? low : 0xFFFF, static_cast<std::uint16_t>(code)));
 }
 
+void EndModalRun(WindowRecord& dialog, int result) {
+  dialog.ended = true;
+  dialog.result = result;
+  auto* window = static_cast<wxDialog*>(dialog.window);
+  if (window->IsModal()) window->EndModal(result);
+}
+
 HWND TopLevelOf(HWND window) {
   WindowRecord* r = FindRecord(window);
   while (r && !IsTopLevel(*r)) r = FindRecord(r->parent);
@@ -145,7 +152,6 @@ void DefaultProcedure(WindowRecord& record, TMessage& m) {
     case WindowKind::Button:
     case WindowKind::CheckBox:
     case WindowKind::RadioButton: taken = ButtonProcedure(record, m); break;
-    case WindowKind::ScrollBar: taken = ScrollBarProcedure(record, m); break;
     default: break;
   }
   if (taken) return;
@@ -177,9 +183,7 @@ void DefaultProcedure(WindowRecord& record, TMessage& m) {
     case WM_CLOSE:
       if (record.kind == WindowKind::Dialog) {
         if (auto* dialog = dynamic_cast<wxDialog*>(record.window); dialog && dialog->IsModal()) {
-          record.ended = true;
-          record.result = IDCANCEL;
-          dialog->EndModal(IDCANCEL);
+          EndModalRun(record, IDCANCEL);
         } else {
           record.window->Destroy();
         }

@@ -37,10 +37,8 @@ bool TEdit::IsValid(bool report) {
   const std::string text = GetText();
   if (!report) return validator_->IsValid(text);
   if (validator_->Valid(text)) return true;
-  if (HWindow()) {
-    SetFocus(HWindow());
-    SelectAll();
-  }
+  SetFocus(HWindow());
+  SelectAll();
   return false;
 }
 

@@ -61,13 +61,6 @@ bool Type(WindowRecord& r, char ch, bool synthetic) {
   return true;
 }
 
-}  // namespace
-
-// A change the user made with the toolkit (a paste, a deletion): a
-// multi-line edit, which the toolkit does not limit, gives back what goes
-// beyond the limit.
-namespace {
-
 // Gives back what goes beyond the limit. Runs after the toolkit has
 // finished its change: the text cannot be changed inside its notification.
 void CutToLimit(WindowRecord& r) {

@@ -7,6 +7,7 @@
 #include "WindowRecord.h"
 #include "platform/MessageBox.h"
 #include "platform/internal/ModalHooks.h"
+#include "platform/internal/ToolkitWindow.h"
 
 namespace platform {
 namespace {
@@ -40,8 +41,7 @@ std::string Wildcard(const std::vector<TFileDialogFilter>& filters) {
 }
 
 int ShowReal(internal::NativeDialogRequest& r, bool save) {
-  internal::WindowRecord* owner = internal::FindRecord(r.Owner);
-  wxWindow* parent = owner ? wxGetTopLevelParent(owner->window) : nullptr;
+  wxWindow* parent = wxGetTopLevelParent(internal::ToolkitWindowOf(r.Owner));
   const fs::path offered(r.Fields["file"]);
   std::string dir = offered.has_parent_path() ? offered.parent_path().string() : fs::current_path().string();
   long style = save ? wxFD_SAVE : wxFD_OPEN;

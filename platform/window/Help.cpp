@@ -16,6 +16,7 @@
 #include "WindowRecord.h"
 #include "platform/ApplicationName.h"
 #include "platform/MessageBox.h"
+#include "platform/Profile.h"
 
 namespace platform {
 
@@ -54,9 +55,8 @@ Viewer& TheViewer() {
 }
 
 fs::path ProgramDirectory() {
-  std::error_code ec;
-  fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-  return ec ? fs::current_path() : exe.parent_path();
+  const std::string exe = ProgramPath();
+  return exe.empty() ? fs::current_path() : fs::path(exe).parent_path();
 }
 
 std::string Lower(std::string s) {

@@ -9,7 +9,7 @@
 #include <wx/radiobut.h>
 #include <wx/toplevel.h>
 
-#include "ControlText.h"
+#include "KeyCodes.h"
 #include "ListBoxWidget.h"
 #include "MessageQueue.h"
 #include "ToolkitControls.h"
@@ -26,13 +26,6 @@ void MenuF1(WindowRecord& frame, int command);
 void MenuChosen(WindowRecord& frame, int command);
 
 namespace {
-
-LPARAM KeyData(unsigned modifiers, bool up) {
-  LPARAM data = 1;
-  if (modifiers & kAlt) data |= KF_ALTDOWN_BIT;
-  if (up) data |= KF_UP_BIT | (LPARAM(1) << 30);
-  return data;
-}
 
 void HoldModifiers(unsigned modifiers, bool down) {
   if (modifiers & kShift) SetSimulatedKey(VK_SHIFT, down);
@@ -79,7 +72,7 @@ void InjectKeyDown(HWND window, int vk, unsigned modifiers) {
   HoldModifiers(modifiers, true);
   if (vk == VK_SHIFT || vk == VK_CONTROL || vk == VK_MENU) SetSimulatedKey(vk, true);
   const unsigned message = (modifiers & kAlt) ? WM_SYSKEYDOWN : WM_KEYDOWN;
-  const bool defaulted = DeliverSynthetic(window, message, static_cast<WPARAM>(vk), KeyData(modifiers, false));
+  const bool defaulted = DeliverSynthetic(window, message, static_cast<WPARAM>(vk), KeyMessageData((modifiers & kAlt) != 0, false));
   const int ch = CharOf(vk, modifiers);
   if (defaulted && ch && IsWindow(window)) DeliverSynthetic(window, WM_CHAR, static_cast<WPARAM>(ch), 1);
 }
@@ -87,7 +80,7 @@ void InjectKeyDown(HWND window, int vk, unsigned modifiers) {
 void InjectKeyUp(HWND window, int vk, unsigned modifiers) {
   if (IsWindow(window)) {
     const unsigned message = (modifiers & kAlt) ? WM_SYSKEYUP : WM_KEYUP;
-    DeliverSynthetic(window, message, static_cast<WPARAM>(vk), KeyData(modifiers, true));
+    DeliverSynthetic(window, message, static_cast<WPARAM>(vk), KeyMessageData((modifiers & kAlt) != 0, true));
   }
   if (vk == VK_SHIFT || vk == VK_CONTROL || vk == VK_MENU) SetSimulatedKey(vk, false);
   HoldModifiers(modifiers, false);

@@ -5,7 +5,6 @@
 #include <wx/app.h>
 #include <wx/utils.h>
 
-#include "ControlText.h"
 #include "KeyCodes.h"
 #include "platform/VirtualKeys.h"
 

@@ -5,25 +5,13 @@
 #include <wx/dcbuffer.h>
 #include <wx/settings.h>
 
+#include "NoCase.h"
 #include "platform/ControlMessages.h"
 #include "platform/Styles.h"
 #include "platform/VirtualKeys.h"
 
 namespace platform::internal {
 namespace {
-
-char Upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
-
-bool StartsWithNoCase(const std::string& text, const std::string& prefix) {
-  if (prefix.size() > text.size()) return false;
-  for (std::size_t i = 0; i < prefix.size(); ++i)
-    if (Upper(text[i]) != Upper(prefix[i])) return false;
-  return true;
-}
-
-bool EqualNoCase(const std::string& a, const std::string& b) {
-  return a.size() == b.size() && StartsWithNoCase(a, b);
-}
 
 long Style(std::uint32_t style) {
   long flags = wxWANTS_CHARS | wxFULL_REPAINT_ON_RESIZE;
@@ -136,12 +124,8 @@ void ListBoxWidget::UpdateScrollbar() {
 int ListBoxWidget::Add(const std::string& text) {
   int index = Count();
   if (style_ & LBS_SORT) {
-    auto it = std::upper_bound(items_.begin(), items_.end(), text, [](const std::string& t, const Item& item) {
-      std::string a, b;
-      for (char c : t) a += Upper(c);
-      for (char c : item.text) b += Upper(c);
-      return a < b;
-    });
+    auto it = std::upper_bound(items_.begin(), items_.end(), text,
+                               [](const std::string& t, const Item& item) { return LessNoCase(t, item.text); });
     index = static_cast<int>(it - items_.begin());
   }
   return Insert(index, text);
@@ -199,25 +183,11 @@ bool ListBoxWidget::SetData(int index, LPARAM data) {
 }
 
 int ListBoxWidget::FindPrefix(int start, const std::string& prefix) const {
-  const int n = Count();
-  if (n == 0) return -1;
-  if (start < -1 || start >= n) start = -1;
-  for (int k = 1; k <= n; ++k) {
-    int i = (start + k) % n;
-    if (StartsWithNoCase(items_[i].text, prefix)) return i;
-  }
-  return -1;
+  return FindNoCase(Count(), start, prefix, false, [this](int i) -> const std::string& { return items_[i].text; });
 }
 
 int ListBoxWidget::FindExact(int start, const std::string& text) const {
-  const int n = Count();
-  if (n == 0) return -1;
-  if (start < -1 || start >= n) start = -1;
-  for (int k = 1; k <= n; ++k) {
-    int i = (start + k) % n;
-    if (EqualNoCase(items_[i].text, text)) return i;
-  }
-  return -1;
+  return FindNoCase(Count(), start, text, true, [this](int i) -> const std::string& { return items_[i].text; });
 }
 
 void ListBoxWidget::SetColumnWidth(int pixels) {

@@ -12,7 +12,7 @@
 #include <wx/frame.h>
 #include <wx/menu.h>
 
-#include "ControlText.h"
+#include "KeyCodes.h"
 #include "DialogBuilder.h"
 #include "WindowRecord.h"
 #include "platform/Keyboard.h"
@@ -34,14 +34,9 @@ struct MenuState {
   }
 };
 
-namespace {
-MenuState* building = nullptr;  // the state items are being made for
-}
-
 void MenuF1(WindowRecord& frame, int command);
 
 namespace {
-
 
 struct MenuRef {
   HWND frame;
@@ -181,7 +176,8 @@ std::string DoubleAmpersands(const std::string& text) {
 
 // The item's label: the text before the tab; what follows the tab is shown
 // beside it and never becomes a toolkit shortcut.
-wxMenuItem* MakeItem(wxMenu* menu, int command, const std::string& text, std::uint32_t flags, wxMenu* sub) {
+wxMenuItem* MakeItem(MenuState& state, wxMenu* menu, int command, const std::string& text, std::uint32_t flags,
+                     wxMenu* sub) {
   const std::size_t tab = text.find('\t');
   const std::string label = text.substr(0, tab);
   const std::string after = tab == std::string::npos ? std::string() : text.substr(tab + 1);
@@ -191,7 +187,7 @@ wxMenuItem* MakeItem(wxMenu* menu, int command, const std::string& text, std::ui
   std::string shown = label;
   if (!after.empty() && !shortcut) shown += "    " + DoubleAmpersands(after);
   const int id = wxWindow::NewControlId();
-  if (!sub && building) building->commandOf[id] = command;
+  if (!sub) state.commandOf[id] = command;
   wxMenuItem* item = sub ? new wxMenuItem(menu, id, ToToolkit(shown), wxString(), wxITEM_NORMAL, sub)
                          : new wxMenuItem(menu, id, ToToolkit(shown), wxString(),
                                           (flags & MF_CHECKED) ? wxITEM_CHECK : wxITEM_NORMAL);
@@ -225,21 +221,18 @@ void Watch(wxMenu* menu, HWND frame) {
     g_signal_connect(menu->m_menu, "key-press-event", G_CALLBACK(MenuKeyPress), reinterpret_cast<gpointer>(frame));
 }
 
-wxMenu* Build(const std::vector<TMenuItemTemplate>& items, HWND frame) {
+wxMenu* Build(MenuState& state, const std::vector<TMenuItemTemplate>& items, HWND frame) {
   auto* menu = new wxMenu;
   Watch(menu, frame);
   for (const TMenuItemTemplate& t : items) {
     if (t.Flags & MF_SEPARATOR) {
       menu->AppendSeparator();
-    } else if (t.Flags & MF_POPUP) {
-      wxMenuItem* item = MakeItem(menu, 0, t.Text, t.Flags, Build(t.Items, frame));
-      menu->Append(item);
-      Finish(item, t.Flags);
-    } else {
-      wxMenuItem* item = MakeItem(menu, t.Id, t.Text, t.Flags, nullptr);
-      menu->Append(item);
-      Finish(item, t.Flags);
+      continue;
     }
+    wxMenu* sub = (t.Flags & MF_POPUP) ? Build(state, t.Items, frame) : nullptr;
+    wxMenuItem* item = MakeItem(state, menu, sub ? 0 : t.Id, t.Text, t.Flags, sub);
+    menu->Append(item);
+    Finish(item, t.Flags);
   }
   return menu;
 }
@@ -269,17 +262,15 @@ bool AttachMenu(WindowRecord& frame, const std::string& menuName) {
   auto* bar = new wxMenuBar;
   frame.menu = new MenuState;
   frame.menu->bar = bar;
-  building = frame.menu;
   for (const TMenuItemTemplate& t : tmpl->Items) {
     if (t.Flags & MF_POPUP) {
-      bar->Append(Build(t.Items, frame.handle), ToToolkit(t.Text));
+      bar->Append(Build(*frame.menu, t.Items, frame.handle), ToToolkit(t.Text));
     } else {
       // A command straight on the bar: a popup of its own with one item.
-      wxMenu* single = Build({t}, frame.handle);
+      wxMenu* single = Build(*frame.menu, {t}, frame.handle);
       bar->Append(single, ToToolkit(t.Text.substr(0, t.Text.find('\t'))));
     }
   }
-  building = nullptr;
   f->SetMenuBar(bar);
   const HWND h = frame.handle;
   // Shortcut labels exist only once the items have their toolkit widgets.
@@ -474,9 +465,7 @@ bool InsertMenu(HMENU handle, unsigned before, std::uint32_t flags, int newId, s
     target->InsertSeparator(position);
     return true;
   }
-  internal::building = state;
-  wxMenuItem* item = internal::MakeItem(target, newId, std::string(text), flags & ~MF_POPUP, nullptr);
-  internal::building = nullptr;
+  wxMenuItem* item = internal::MakeItem(*state, target, newId, std::string(text), flags & ~MF_POPUP, nullptr);
   target->Insert(position, item);
   internal::Finish(item, flags);
   return true;

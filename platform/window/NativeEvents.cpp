@@ -24,20 +24,6 @@ void ScrollBarMoved(WindowRecord& record, int code, int thumb);
 
 namespace {
 
-// The handle of the registered window at or above w.
-HWND HandleAtOrAbove(wxWindow* w) {
-  for (; w; w = w->GetParent())
-    if (WindowRecord* r = RecordOf(w)) return r->handle;
-  return nullptr;
-}
-
-LPARAM KeyData(const wxKeyEvent& event, bool up) {
-  LPARAM data = 1;  // repeat count
-  if (event.AltDown()) data |= KF_ALTDOWN_BIT;
-  if (up) data |= KF_UP_BIT | (LPARAM(1) << 30);
-  return data;
-}
-
 void OnKey(HWND handle, wxKeyEvent& event, bool up) {
   const int vk = VirtualKeyOf(event.GetKeyCode());
   if (vk == 0 || !FindRecord(handle)) {
@@ -47,7 +33,7 @@ void OnKey(HWND handle, wxKeyEvent& event, bool up) {
   const bool alt = event.AltDown() || vk == VK_MENU;
   const unsigned message = up ? (alt ? WM_SYSKEYUP : WM_KEYUP) : (alt ? WM_SYSKEYDOWN : WM_KEYDOWN);
   NativeScope scope(handle, message);
-  Deliver(handle, message, static_cast<WPARAM>(vk), KeyData(event, up));
+  Deliver(handle, message, static_cast<WPARAM>(vk), KeyMessageData(event.AltDown(), up));
   if (scope.passToToolkit) event.Skip();
 }
 

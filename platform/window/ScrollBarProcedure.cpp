@@ -5,6 +5,7 @@
 
 #include <wx/scrolbar.h>
 
+#include "ToolkitControls.h"
 #include "WindowRecord.h"
 #include "platform/ControlMessages.h"
 #include "platform/Styles.h"
@@ -24,7 +25,5 @@ void ScrollBarMoved(WindowRecord& r, int code, int thumb) {
   Deliver(r.parent, message, static_cast<WPARAM>(code), MakeLong(pos, static_cast<std::uint16_t>(r.id)));
   if (WindowRecord* again = FindRecord(self)) ShowScrollState(*again);
 }
-
-bool ScrollBarProcedure(WindowRecord&, TMessage&) { return false; }
 
 }  // namespace platform::internal

@@ -177,7 +177,6 @@ WindowRecord* MakeControl(wxWindow* parent, HWND owner, const TControlTemplate& 
           if (!prev) continue;
           if (prev->kind == WindowKind::RadioButton) {
             groupNone = prev->noneRadio;
-            if (prev->style & WS_GROUP) break;
             break;
           }
           if (prev->style & WS_GROUP) { newGroup = true; break; }
@@ -229,11 +228,7 @@ WindowRecord* MakeControl(wxWindow* parent, HWND owner, const TControlTemplate& 
   record.style = c.Style;
   record.className = c.ClassName;
   record.defaultButton = kind == WindowKind::Button && (c.Style & BS_TYPEMASK) == BS_DEFPUSHBUTTON;
-  if (kind == WindowKind::ScrollBar) {
-    record.scrollMin = 0;
-    record.scrollMax = 100;
-    static_cast<wxScrollBar*>(window)->SetScrollbar(0, 1, 101, 10);
-  }
+  if (kind == WindowKind::ScrollBar) ShowScrollState(record);
   BindNativeEvents(record);
   return &record;
 }

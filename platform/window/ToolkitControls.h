@@ -19,6 +19,9 @@ WindowRecord* MakeControl(wxWindow* parent, HWND owner, const TControlTemplate& 
 // The picture of an icon resource; not IsOk when there is none.
 wxBitmap IconBitmap(const ResourceId& id);
 
+// Shows a scroll bar's range and position (ScrollBarProcedure.cpp).
+void ShowScrollState(WindowRecord& record);
+
 // Fits a push button's face to its size once it has the dialog's font.
 void FitButton(WindowRecord& record);
 // Fits a check box's or radio button's text beside the toolkit's indicator,

@@ -4,18 +4,12 @@
 #include <wx/utils.h>
 
 #include "WindowRecord.h"
+#include "platform/internal/ToolkitWindow.h"
 #include "platform/MessageBox.h"
 #include "platform/internal/ModalHooks.h"
 
 namespace platform::internal {
 namespace {
-
-wxWindow* OwnerWindow(HWND owner) {
-  WindowRecord* r = FindRecord(owner);
-  if (!r) return nullptr;
-  wxWindow* w = r->window;
-  return wxGetTopLevelParent(w);
-}
 
 int ShowToolkitBox(HWND owner, std::string_view text, std::string_view caption, unsigned flags) {
   long style = 0;
@@ -39,7 +33,7 @@ int ShowToolkitBox(HWND owner, std::string_view text, std::string_view caption, 
                                           ? wxNO_DEFAULT
                                           : wxCANCEL_DEFAULT;
   if ((flags & MB_DEFBUTTON3) && (style & wxCANCEL)) style |= wxCANCEL_DEFAULT;
-  wxMessageDialog box(OwnerWindow(owner), ToToolkit(text), ToToolkit(caption), style);
+  wxMessageDialog box(wxGetTopLevelParent(ToolkitWindowOf(owner)), ToToolkit(text), ToToolkit(caption), style);
   if (type == MB_RETRYCANCEL) box.SetOKCancelLabels("&Retry", "Cancel");
   if (type == MB_ABORTRETRYIGNORE) box.SetYesNoCancelLabels("&Abort", "&Retry", "&Ignore");
   const int answer = box.ShowModal();

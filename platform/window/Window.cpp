@@ -86,16 +86,15 @@ void TWindowsObject::WMCommand(TMessage& message) {
     if (!DispatchNumber(ChildId(id), message)) DefChildProc(message);
     return;
   }
-  // A menu command: the focused window first, then up to this one.
-  TWindowsObject* target = nullptr;
-  for (TWindowsObject* w = WindowObjectOf(GetFocus()); w; w = w->Parent()) {
-    if (w == this) break;
-    for (TWindowsObject* up = w->Parent(); up; up = up->Parent())
-      if (up == this) { target = w; break; }
-    if (target) break;
-  }
-  for (TWindowsObject* w = target; w && w != this; w = w->Parent())
-    if (w->DispatchNumber(CommandId(id), message)) return;
+  // A menu command: the focused window first (when it lies below this
+  // one), then up to this one.
+  TWindowsObject* focused = WindowObjectOf(GetFocus());
+  bool below = false;
+  for (TWindowsObject* up = focused ? focused->Parent() : nullptr; up && !below; up = up->Parent())
+    below = up == this;
+  if (below)
+    for (TWindowsObject* w = focused; w != this; w = w->Parent())
+      if (w->DispatchNumber(CommandId(id), message)) return;
   if (!DispatchNumber(CommandId(id), message)) DefCommandProc(message);
 }
 

@@ -9,15 +9,12 @@
 
 #include "ControlText.h"
 #include "MessageQueue.h"
+#include "ToolkitControls.h"
 #include "WindowRecord.h"
 #include "platform/ControlMessages.h"
 #include "platform/Window.h"
 
 namespace platform {
-
-namespace internal {
-void ShowScrollState(WindowRecord& r);
-}
 
 using internal::FindRecord;
 using internal::WindowRecord;
@@ -97,11 +94,7 @@ bool IsWindowVisible(HWND window) {
   return r && r->window->IsShown();
 }
 
-HWND GetFocus() {
-  for (wxWindow* w = wxWindow::FindFocus(); w; w = w->GetParent())
-    if (WindowRecord* r = internal::RecordOf(w)) return r->handle;
-  return nullptr;
-}
+HWND GetFocus() { return internal::HandleAtOrAbove(wxWindow::FindFocus()); }
 
 HWND SetFocus(HWND window) {
   HWND before = GetFocus();

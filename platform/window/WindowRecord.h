@@ -63,7 +63,6 @@ struct WindowRecord {
   std::vector<HWND> controls;  // in template order
   double baseX = 0, baseY = 0;  // dialog base units
   std::uint32_t classStyle = 0;
-  bool modal = false;
   bool ended = false;
   int result = 0;
   MenuState* menu = nullptr;
@@ -71,6 +70,8 @@ struct WindowRecord {
 
 WindowRecord* FindRecord(HWND window);
 WindowRecord* RecordOf(const wxWindow* window);
+// The handle of the registered window at or above window, nullptr for none.
+HWND HandleAtOrAbove(const wxWindow* window);
 // Registers a toolkit window the layer made; the record lives until the
 // window is destroyed or forgotten.
 WindowRecord& RegisterWindow(wxWindow* window, WindowKind kind);
@@ -87,10 +88,11 @@ bool EditProcedure(WindowRecord& record, TMessage& message);
 bool ListBoxProcedure(WindowRecord& record, TMessage& message);
 bool ComboBoxProcedure(WindowRecord& record, TMessage& message);
 bool ButtonProcedure(WindowRecord& record, TMessage& message);
-bool ScrollBarProcedure(WindowRecord& record, TMessage& message);
 
 // Delivers a message to the window: its object's table, else the default.
 LRESULT Deliver(HWND window, unsigned message, WPARAM wParam, LPARAM lParam);
+// Ends the modal run of a dialog with result (its record keeps the result).
+void EndModalRun(WindowRecord& dialog, int result);
 // Tells the parent of a control about something (WM_COMMAND with the
 // control's id and the code).
 void Notify(WindowRecord& control, int code);

@@ -58,6 +58,12 @@ WindowRecord* RecordOf(const wxWindow* window) {
   return it == r.byWindow.end() ? nullptr : it->second;
 }
 
+HWND HandleAtOrAbove(const wxWindow* window) {
+  for (; window; window = window->GetParent())
+    if (WindowRecord* r = RecordOf(window)) return r->handle;
+  return nullptr;
+}
+
 WindowRecord& RegisterWindow(wxWindow* window, WindowKind kind) {
   Registry& r = TheRegistry();
   auto record = std::make_unique<WindowRecord>();

@@ -20,7 +20,6 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::string outDir = argv[1];
-  std::vector<std::string> texts;
   for (int i = 2; i < argc; ++i) {
     std::ifstream in(argv[i], std::ios::binary);
     std::ostringstream text;

@@ -38,10 +38,13 @@ class TDialog : public TWindowsObject {
   // Builds the toolkit window from the template; false when there is no
   // such template. frame: a top-level window of its own class.
   bool MakeFromTemplate(bool frame);
-  bool setupFailed_ = false;
+  // MakeFromTemplate, then SetupWindow; a window whose set-up failed is
+  // destroyed. False when there is no window afterwards.
+  bool MakeAndSetUp(bool frame);
 
  private:
   ResourceId name_;
+  bool setupFailed_ = false;
   bool modal_ = false;
 };
 
