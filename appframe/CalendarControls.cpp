@@ -76,9 +76,6 @@ std::uint16_t TCalendarScrollBar::Transfer(void* data, TransferFlag flag) {
   return sizeof word;
 }
 
-TDayListBox::TDayListBox(platform::TWindowsObject* parent, int resourceId, std::uint32_t helpContext)
-    : TListBox(parent, resourceId), HelpContext(helpContext) {}
-
 int TDayListBox::SelectedDay() const {
   int index = GetSelIndex();
   if (index < 0) return 0;
