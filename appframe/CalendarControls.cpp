@@ -65,19 +65,12 @@ std::uint16_t TCalendarScrollBar::Transfer(void* data, TransferFlag flag) {
     std::memcpy(data, &word, sizeof word);
   } else if (flag == TransferFlag::Set) {
     std::memcpy(&word, data, sizeof word);
-    // The word is unsigned: a stored year past 32767 belongs at the top end.
-    int low = 0, high = 0;
-    GetRange(low, high);
-    int position = word;
-    if (position < low) position = low;
-    if (position > high) position = high;
-    SetPosition(position);
+    // Taken unsigned, so that a stored year past 32767 lands at the top end
+    // of the range rather than the bottom.
+    SetPosition(word);
   }
   return sizeof word;
 }
-
-TDayListBox::TDayListBox(platform::TWindowsObject* parent, int resourceId, std::uint32_t helpContext)
-    : TListBox(parent, resourceId), HelpContext(helpContext) {}
 
 int TDayListBox::SelectedDay() const {
   int index = GetSelIndex();

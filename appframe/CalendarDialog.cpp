@@ -19,12 +19,13 @@ constexpr int kListBorder = 2;
 
 TCalendarDialog::TCalendarDialog(platform::TWindowsObject* parent, platform::ResourceId name,
                                  TCalendarTransfer* buffer, bool allowUnknown, std::string_view title)
-    : TDialog(parent, std::move(name)), AllowUnknown(allowUnknown), title_(title) {
+    : THelpDialog(parent, std::move(name), kCalendarHelp), AllowUnknown(allowUnknown) {
+  SetTitle(title);
   // Creation order is transfer order: day, month, year, unknown.
   DayList = MakeChild<TDayListBox>(kCalendarDayList, kCalendarDayListHelp);
   MonthBar = MakeChild<TCalendarScrollBar>(kCalendarMonthBar);
   YearBar = MakeChild<TCalendarScrollBar>(kCalendarYearBar);
-  UnknownBox = MakeChild<platform::TCheckBox>(kCalendarUnknownBox);
+  UnknownBox = MakeChild<THelpCheckBox>(kCalendarUnknownBox, kCalendarUnknownHelp);
   MonthCaption = MakeChild<platform::TStatic>(kCalendarMonthCaption, 21);
   TransferBuffer = buffer;
   Bind(platform::ChildId(kCalendarToday), &TCalendarDialog::IDToday);
@@ -33,8 +34,7 @@ TCalendarDialog::TCalendarDialog(platform::TWindowsObject* parent, platform::Res
 }
 
 void TCalendarDialog::SetupWindow() {
-  TDialog::SetupWindow();
-  if (!title_.empty()) SetCaption(title_.view());
+  THelpDialog::SetupWindow();
   // Columns of 30 pixels held all seven weekdays on the screens this dialog
   // was laid out for; where seven do not fit in the list, each column takes
   // a seventh of it, so that no weekday is scrolled out of sight.

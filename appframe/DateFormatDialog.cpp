@@ -8,28 +8,7 @@
 #include "platform/Application.h"
 #include "platform/MessageBox.h"
 
-namespace {
-
 constexpr int kFormats = 40;
-
-// The list of formats: its selection index is its transfer.
-class TFormatList : public platform::TListBox {
- public:
-  using TListBox::TListBox;
-  std::uint16_t Transfer(void* data, platform::TransferFlag flag) override {
-    std::int16_t index = 0;
-    if (flag == platform::TransferFlag::Get) {
-      index = static_cast<std::int16_t>(GetSelIndex());
-      std::memcpy(data, &index, sizeof index);
-    } else if (flag == platform::TransferFlag::Set) {
-      std::memcpy(&index, data, sizeof index);
-      SetSelIndex(index);
-    }
-    return sizeof index;
-  }
-};
-
-}  // namespace
 
 std::int16_t StoredDateFormat() {
   std::int32_t format = ReadIniLong(sOptions, sDateFormatKey, DefaultDateFormat);
@@ -40,15 +19,15 @@ std::int16_t StoredDateFormat() {
 void LoadDateFormat() { DateFormat = StoredDateFormat(); }
 
 TDateFormatDialog::TDateFormatDialog(platform::TWindowsObject* parent, std::uint16_t* buffer)
-    : TDialog(parent, kDateFormatDialogId) {
-  List = MakeChild<TFormatList>(kDateFormatList);
+    : THelpDialog(parent, kDateFormatDialogId, kDateFormatHelp) {
+  List = MakeChild<THelpListBox>(kDateFormatList, kDateFormatListHelp);
   TransferBuffer = buffer;
 }
 
 void TDateFormatDialog::SetupWindow() {
   // The list is still empty when the base fills the controls: its selection
   // is made below.
-  TDialog::SetupWindow();
+  THelpDialog::SetupWindow();
   Today.SetToday();
   for (int format = 0; format < kFormats; ++format) List->AddString(Today.FormatDate(format).view());
   std::int16_t selected = 0;

@@ -25,10 +25,8 @@ int DayFromText(std::string_view text) {
 }
 
 std::array<TDayText, kGridCells> MonthGridCells(int month, int year) {
-  // cells[column][row], as the grid is drawn; blank until a day lands there.
-  TDayText cells[kGridColumns][kGridRows];
-  for (auto& column : cells)
-    for (auto& cell : column) cell = DayText(0);
+  std::array<TDayText, kGridCells> items;
+  items.fill(DayText(0));
 
   TDate first;
   first.SetDate(year, month, 1);
@@ -38,13 +36,9 @@ std::array<TDayText, kGridCells> MonthGridCells(int month, int year) {
     int k = d + firstColumn - 1;
     // A month of 31 days starting on a Friday or Saturday ends in the sixth
     // row at the latest, so k / 7 stays below kGridRows.
-    cells[k % kGridColumns][k / kGridColumns] = DayText(d);
+    int column = k % kGridColumns, row = k / kGridColumns;
+    items[column * kGridRows + row] = DayText(d);
   }
-
-  std::array<TDayText, kGridCells> items;
-  std::size_t i = 0;
-  for (auto& column : cells)
-    for (auto& cell : column) items[i++] = cell;
   return items;
 }
 

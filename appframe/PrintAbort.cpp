@@ -1,15 +1,11 @@
 #include "appframe/PrintAbort.h"
 
-#include <algorithm>
 #include <cstdlib>
-#include <vector>
 
 namespace {
 
 platform::MessageFilter gFilter;
 TAbortProc gInstance = nullptr;
-// The aborted device contexts; nothing adds to it.
-std::vector<platform::HDC> gAborted;
 bool gExitRegistered = false;
 
 }  // namespace
@@ -27,7 +23,9 @@ void InstallAbortProc() {
 
 void PrintAbortExit() { gInstance = nullptr; }
 
-bool IsAbortedDC(platform::HDC dc) { return std::find(gAborted.begin(), gAborted.end(), dc) != gAborted.end(); }
+// Nothing marks a context aborted: the printer object's abort dialog ends a
+// printout itself.
+bool IsAbortedDC(platform::HDC) { return false; }
 
 bool PrintAbortProc(platform::HDC dc, int) {
   const bool aborted = IsAbortedDC(dc);

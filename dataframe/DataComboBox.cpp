@@ -66,9 +66,8 @@ void TDataComboBox::SyncSelection() {
   if (Parent() != nullptr && !platform::IsWindowVisible(Parent()->HWindow())) return;
   syncing_ = true;
   int sel = GetSelIndex();
-  bool noneChosen = allowNone_ && sel == 0;
   TObjectId id = EntryId(sel);
-  if (sel < 0 && allowNew_ && !noneChosen && connection_ != nullptr) {
+  if (sel < 0 && allowNew_ && connection_ != nullptr) {
     std::string text = GetText();
     if (text.size() > kMaxTypedText) text.resize(kMaxTypedText);
     if (!text.empty()) {

@@ -14,6 +14,7 @@
 #include "platform/Clock.h"
 #include "platform/ControlMessages.h"
 #include "platform/GuiHarness.h"
+#include "platform/Help.h"
 #include "platform/MessageBox.h"
 #include "platform/VirtualKeys.h"
 #include "platform/WindowApi.h"
@@ -342,6 +343,27 @@ TEST_F(CalendarDialogTest, AYearOutsideTheBarsRangeOpensAtTheNearerEnd) {
     EXPECT_EQ(buffer.Year, c.shown);
     EXPECT_EQ(buffer.Day, 3);
   }
+}
+
+TEST_F(CalendarDialogTest, HelpShowsTheDialogsTopicAndF1TheTopicsOfTheListAndTheBox) {
+  std::vector<std::uintptr_t> topics;
+  platform::WinHelpProc = [&](platform::HWND, std::string_view, unsigned, std::uintptr_t data) {
+    topics.push_back(data);
+    return true;
+  };
+  TCalendarTransfer buffer{5, 1, 1995, 0};
+  ModalScript script;
+  script.OnDialog("Date Entry", [&](HWND d) {
+    Click(GetDlgItem(d, kHelpButtonId));
+    for (int id : {kCalendarDayList, kCalendarUnknownBox}) {
+      platform::testing::PressKey(GetDlgItem(d, id), platform::VK_F1);
+      platform::testing::PumpMessages();
+    }
+    Click(GetDlgItem(d, IDCANCEL));
+  });
+  EXPECT_EQ(Run(buffer, true), IDCANCEL);
+  platform::WinHelpProc = nullptr;
+  EXPECT_EQ(topics, (std::vector<std::uintptr_t>{kCalendarHelp, kCalendarDayListHelp, kCalendarUnknownHelp}));
 }
 
 }  // namespace

@@ -19,7 +19,9 @@
 #include "platform/Clock.h"
 #include "platform/ControlMessages.h"
 #include "platform/GuiHarness.h"
+#include "platform/Help.h"
 #include "platform/MessageBox.h"
+#include "platform/VirtualKeys.h"
 #include "platform/WindowApi.h"
 
 namespace {
@@ -156,6 +158,25 @@ TEST_F(DateFormatDialogTest, OpensOnTheStoredSettingNotOnTheCurrentFormat) {
     EXPECT_EQ(DateFormat, c.selected) << c.stored;
     EXPECT_NE(Contents().find("DateFormat=" + std::to_string(c.selected)), std::string::npos) << c.stored;
   }
+}
+
+TEST_F(DateFormatDialogTest, HelpShowsTheDialogsTopicAndF1TheLists) {
+  std::vector<std::uintptr_t> topics;
+  platform::WinHelpProc = [&](platform::HWND, std::string_view, unsigned, std::uintptr_t data) {
+    topics.push_back(data);
+    return true;
+  };
+  ModalScript script;
+  script.OnDialog("Date Format", [&](HWND d) {
+    Click(GetDlgItem(d, kHelpButtonId));
+    platform::testing::PressKey(GetDlgItem(d, kDateFormatList), platform::VK_F1);
+    platform::testing::PumpMessages();
+    EXPECT_EQ(Selection(d), 13) << "F1 moves nothing";
+    Click(GetDlgItem(d, IDCANCEL));
+  });
+  EXPECT_FALSE(ChooseDateFormat(nullptr));
+  platform::WinHelpProc = nullptr;
+  EXPECT_EQ(topics, (std::vector<std::uintptr_t>{kDateFormatHelp, kDateFormatListHelp}));
 }
 
 }  // namespace

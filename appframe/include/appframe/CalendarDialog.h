@@ -7,10 +7,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "platform/Button.h"
-#include "platform/Dialog.h"
-#include "platform/FixedString.h"
-#include "platform/ListBox.h"
+#include "appframe/HelpControls.h"
+#include "appframe/HelpDialog.h"
 #include "platform/ScrollBar.h"
 #include "platform/Static.h"
 
@@ -64,9 +62,9 @@ class TCalendarScrollBar : public platform::TScrollBar {
 };
 
 // The month grid: transfers the selected cell's day number as one word.
-class TDayListBox : public platform::TListBox {
+class TDayListBox : public THelpListBox {
  public:
-  TDayListBox(platform::TWindowsObject* parent, int resourceId, std::uint32_t helpContext);
+  using THelpListBox::THelpListBox;
 
   // The selected cell's day, 0 when nothing or a blank cell is selected.
   int SelectedDay() const;
@@ -75,11 +73,9 @@ class TDayListBox : public platform::TListBox {
   void SelectDay(int day);
 
   std::uint16_t Transfer(void* data, platform::TransferFlag flag) override;
-
-  std::uint32_t HelpContext;
 };
 
-class TCalendarDialog : public platform::TDialog {
+class TCalendarDialog : public THelpDialog {
  public:
   // title: the caption, empty to keep "Date Entry". The buffer belongs to
   // the caller and must outlive the dialog.
@@ -103,14 +99,12 @@ class TCalendarDialog : public platform::TDialog {
   TDayListBox* DayList;
   TCalendarScrollBar* MonthBar;
   TCalendarScrollBar* YearBar;
-  platform::TCheckBox* UnknownBox;
+  THelpCheckBox* UnknownBox;
   platform::TStatic* MonthCaption;
   int SelectedDay = 1;
   bool AllowUnknown;
-  std::uint32_t HelpContext = kCalendarHelp;
 
  private:
   // Shows date's month with its day selected.
   void ShowDate(const TDate& date);
-  platform::FixedString<255> title_;
 };

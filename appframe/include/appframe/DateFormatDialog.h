@@ -6,8 +6,8 @@
 
 #include <cstdint>
 
-#include "platform/Dialog.h"
-#include "platform/ListBox.h"
+#include "appframe/HelpControls.h"
+#include "appframe/HelpDialog.h"
 
 // Resource, control id and help contexts. Do not renumber: the dialog
 // template and the help file refer to them.
@@ -28,7 +28,7 @@ void LoadDateFormat();
 // nothing. The caller shows its dates again after OK.
 bool ChooseDateFormat(platform::TWindowsObject* parent);
 
-class TDateFormatDialog : public platform::TDialog {
+class TDateFormatDialog : public THelpDialog {
  public:
   // buffer: the format, which is also the index of its item; the caller's,
   // outliving the dialog.
@@ -38,6 +38,5 @@ class TDateFormatDialog : public platform::TDialog {
   void SetupWindow() override;
 
   // Transfers its selection index as one word.
-  platform::TListBox* List;
-  std::uint32_t HelpContext = kDateFormatHelp;
+  THelpListBox* List;
 };

@@ -30,8 +30,9 @@ int HexDigit(char c) {
 
 // Unescapes, then converts from UTF-8; false with a reason on a fault.
 bool DecodeText(const std::string& raw, std::string& out, std::string& why) {
+  // Text up to the next \xHH, whose byte is Windows-1252 already and so
+  // goes to out unconverted.
   std::string utf8;
-  std::string bytes;  // \xHH bytes are Windows-1252 already: kept apart
   auto flush = [&]() {
     std::string converted = platform::Utf8ToCp1252(utf8);
     if (platform::Cp1252ToUtf8(converted) != utf8) {
