@@ -97,7 +97,7 @@ class FixedString {
   std::array<char, N> chars_{};
 };
 
-// The string of the Parts' routines that return a string: capacity 255.
+// The string that the text routines return: capacity 255.
 using ShortString = FixedString<255>;
 
 template <std::size_t N>
