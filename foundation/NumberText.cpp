@@ -22,8 +22,9 @@ int HexValue(char c) {
 
 // A whole number from position i to the end: optional sign, then decimal
 // digits or "$" and hexadecimal digits. Hexadecimal wraps to 32 bits, as
-// the old conversion took "$FFFFFFFF" for -1.
-std::optional<std::int64_t> WholeNumber(std::string_view s, std::size_t i, std::int64_t limit) {
+// the old conversion took "$FFFFFFFF" for -1; decimal gives nothing once it
+// is past the 32-bit range.
+std::optional<std::int64_t> WholeNumber(std::string_view s, std::size_t i) {
   bool negative = false;
   if (i < s.size() && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
   if (i >= s.size()) return std::nullopt;
@@ -43,7 +44,7 @@ std::optional<std::int64_t> WholeNumber(std::string_view s, std::size_t i, std::
   for (; i < s.size(); ++i) {
     if (!IsDigit(s[i])) return std::nullopt;
     value = value * 10 + (s[i] - '0');
-    if (value > limit + 1) return std::nullopt;
+    if (value > std::int64_t{INT32_MAX} + 1) return std::nullopt;
   }
   return negative ? -value : value;
 }
@@ -53,7 +54,7 @@ std::optional<std::int64_t> WholeNumber(std::string_view s, std::size_t i, std::
 std::optional<std::int32_t> ParseLong(std::string_view s) {
   std::size_t i = 0;
   while (i < s.size() && s[i] == ' ') ++i;
-  auto v = WholeNumber(s, i, INT32_MAX);
+  auto v = WholeNumber(s, i);
   if (!v || *v < INT32_MIN || *v > INT32_MAX) return std::nullopt;
   return static_cast<std::int32_t>(*v);
 }
@@ -79,7 +80,7 @@ std::optional<double> ParseReal(std::string_view s) {
 
   std::int64_t exponent = 0;
   if (i < s.size() && (s[i] == 'E' || s[i] == 'e')) {
-    auto e = WholeNumber(s, i + 1, INT32_MAX);
+    auto e = WholeNumber(s, i + 1);
     if (!e) return std::nullopt;
     exponent = *e;
   } else if (i != s.size()) {

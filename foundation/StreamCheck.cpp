@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <string>
+#include <vector>
 
 #include "foundation/MessageBoxes.h"
 #include "foundation/ResText.h"
@@ -48,29 +49,25 @@ bool CheckStream(platform::HWND window, const platform::TStream& s, std::string_
   // the arguments go to the formatter whole, into a buffer that fits them.
   std::string_view format = platform::FindString(MessageId(status)).value_or("").substr(0, 255);
   const std::string& appName = platform::ApplicationName();
-  std::string reason = Reason(s.ErrorInfo());
-  std::string message(1024 + fileName.size(), '\0');
-  int n;
+  std::string reason;
+  std::vector<platform::WvsArg> args;
   switch (status) {
     case platform::stError:
     case platform::stInitError:
     case platform::stReadError:
     case platform::stWriteError:
-      n = platform::wvsprintf(message.data(), message.size(), format, {fileName, std::string_view(reason)});
+      reason = Reason(s.ErrorInfo());
+      args = {fileName, std::string_view(reason)};
       break;
-    case platform::stGetError:
-      n = platform::wvsprintf(message.data(), message.size(), format,
-                              {fileName, std::string_view(appName)});
-      break;
+    case platform::stGetError: args = {fileName, std::string_view(appName)}; break;
     case platform::stPutError:
-      n = platform::wvsprintf(message.data(), message.size(), format,
-                              {std::string_view(appName), static_cast<std::int32_t>(s.ErrorInfo())});
+      args = {std::string_view(appName), static_cast<std::int32_t>(s.ErrorInfo())};
       break;
-    default:
-      n = platform::wvsprintf(message.data(), message.size(), format, {static_cast<std::int32_t>(status)});
-      break;
+    default: args = {static_cast<std::int32_t>(status)}; break;
   }
-  message.resize(static_cast<std::size_t>(n));
+  std::string message(1024 + fileName.size(), '\0');
+  message.resize(static_cast<std::size_t>(
+      platform::wvsprintf(message.data(), message.size(), format, args.data(), args.size())));
 
   platform::MessageBeep(platform::MB_ICONHAND);
   AppMessageBox(window, message, platform::MB_OK | platform::MB_ICONSTOP);

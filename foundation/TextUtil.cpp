@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "foundation/NumberText.h"
+#include "platform/TextBuffer.h"
 
 namespace {
 
@@ -29,13 +30,6 @@ void ReplacePairs(char* text, char a, char b, char c, char d) {
       ++p;
     }
   }
-}
-
-void CopyCut(char* dest, std::size_t destSize, const char* from, std::size_t count) {
-  if (destSize == 0) return;
-  if (count > destSize - 1) count = destSize - 1;
-  std::memcpy(dest, from, count);
-  dest[count] = '\0';
 }
 
 }  // namespace
@@ -116,7 +110,7 @@ void GetTextLine(char* dest, std::size_t destSize, const char* text, int lineNo)
   }
   const char* end = std::strstr(p, "\r\n");
   std::size_t count = end ? static_cast<std::size_t>(end - p) : std::strlen(p);
-  CopyCut(dest, destSize, p, count);
+  platform::CopyToBuffer(std::string_view(p, count), dest, destSize);
 }
 
 void EncodeLineBreaks(char* text) { ReplacePairs(text, '\r', '\n', '{', '}'); }
@@ -133,7 +127,7 @@ void CommasToNulls(char* text) {
 void GetListString(char* dest, std::size_t destSize, const char* list, int index) {
   const char* p = list;
   for (int i = 1; i < index && *p != '\0'; ++i) p += std::strlen(p) + 1;
-  CopyCut(dest, destSize, p, std::strlen(p));
+  platform::CopyToBuffer(p, dest, destSize);
 }
 
 void DoubleAmpersands(char* text, std::size_t bufSize) {

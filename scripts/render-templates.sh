@@ -8,12 +8,11 @@ build=${DIALVEX_BUILD_DIR:-$root/build}
 out=${1:-$build/templates}
 mkdir -p "$out"
 "$root/scripts/build.sh" >/dev/null
-files=$(cd "$root" && find phonebook/resources platform appframe dataframe records printing phonebook \
-          -name '*.res' -not -path '*/build*' 2>/dev/null | sort -u | sed "s|^|$root/|" || true)
-[ -n "$files" ] || { echo "no resource files"; exit 0; }
-run() { GDK_BACKEND=x11 NO_AT_BRIDGE=1 "$build/platform/window/dialvex_render_templates" "$out" $files; }
-if [ -z "${DISPLAY:-}" ]; then
-  xvfb-run -a -s "-screen 0 1280x1024x24" bash -c "$(declare -f run); build='$build' out='$out' files='$files' run"
-else
-  run
-fi
+mapfile -t files < <(cd "$root" && find platform appframe dataframe records printing phonebook \
+                       -name '*.res' -not -path '*/build*' 2>/dev/null | sort | sed "s|^|$root/|")
+[ ${#files[@]} -gt 0 ] || { echo "no resource files"; exit 0; }
+# Without a display of the caller's, an X server of its own.
+launcher=()
+[ -n "${DISPLAY:-}" ] || launcher=("$root/cmake/own-display.sh")
+GDK_BACKEND=x11 NO_AT_BRIDGE=1 "${launcher[@]}" \
+  "$build/platform/window/dialvex_render_templates" "$out" "${files[@]}"

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 
 #include "platform/Gdi.h"
@@ -19,14 +18,11 @@ using bmptest::PutDword;
 class BitmapFiles : public ::testing::Test {
  protected:
   void SetUp() override { memory_ = CreateCompatibleDC(nullptr); }
-  void TearDown() override {
-    DeleteDC(memory_);
-    for (const std::string& path : paths_) std::remove(path.c_str());
-  }
+  void TearDown() override { DeleteDC(memory_); }
   // Loads Bytes through a scratch file; Stream keeps the reader for checks.
   HBITMAP Load(const std::vector<std::uint8_t>& bytes, std::unique_ptr<TBitmapStream>& stream) {
-    paths_.push_back(bmptest::WriteScratchFile(std::to_string(paths_.size()) + ".bmp", bytes));
-    stream = std::make_unique<TBitmapStream>(paths_.back(), stOpenRead);
+    const std::string path = bmptest::WriteScratchFile(dir_, std::to_string(++files_) + ".bmp", bytes);
+    stream = std::make_unique<TBitmapStream>(path, stOpenRead);
     return stream->LoadBitmap(memory_);
   }
   HBITMAP Load(const std::vector<std::uint8_t>& bytes) {
@@ -51,7 +47,8 @@ class BitmapFiles : public ::testing::Test {
     return c;
   }
   HDC memory_ = nullptr;
-  std::vector<std::string> paths_;
+  ScratchDir dir_{"bmp"};
+  int files_ = 0;
 };
 
 TEST_F(BitmapFiles, EachDepthGivesItsPixelsAtItsSize) {
@@ -107,8 +104,7 @@ TEST_F(BitmapFiles, ImageSizeComesFromTheRowsWhenTheHeaderGivesNone) {
 TEST_F(BitmapFiles, ReadHugeFillsTheWholeBlockAcrossChunks) {
   std::vector<std::uint8_t> bytes(100000);
   for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<std::uint8_t>(i * 7 + i / 65536);
-  paths_.push_back(bmptest::WriteScratchFile("huge", bytes));
-  TBitmapStream stream(paths_.back(), stOpenRead);
+  TBitmapStream stream(bmptest::WriteScratchFile(dir_, "huge", bytes), stOpenRead);
   std::vector<std::uint8_t> block(100000, 0xEE);
   stream.ReadHuge(block.data(), 100000);
   EXPECT_EQ(stream.Status(), stOk);

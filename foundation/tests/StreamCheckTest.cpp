@@ -1,10 +1,8 @@
 #include "foundation/StreamCheck.h"
+#include "ScratchDir.h"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
-#include <filesystem>
 #include <fstream>
 
 #include "platform/ApplicationName.h"
@@ -15,7 +13,6 @@
 namespace {
 
 using namespace platform;
-namespace fs = std::filesystem;
 
 // A stream whose status the test sets.
 std::string Message(std::int16_t status, std::int16_t info, std::string_view file = "X.VDB") {
@@ -71,18 +68,17 @@ TEST(CheckStream, ALongFileNameIsShownWhole) {
 }
 
 TEST(CheckStream, RealFailures) {
-  char tmpl[] = "/tmp/dialvex-check-XXXXXX";
-  std::string dir = ::mkdtemp(tmpl);
-  std::string missing = dir + "/X.VDB";
+  ScratchDir dir("check");
+  std::string missing = dir.File("X.VDB");
   SetApplicationName("Dialvex");
   MessageBoxRecorder boxes;
   {
     TBufStream s(missing, stOpenRead, 4096);
     EXPECT_FALSE(CheckStream(nullptr, s, "X.VDB"));
   }
-  std::ofstream(dir + "/short.vdb") << "ab";
+  std::ofstream(dir.File("short.vdb")) << "ab";
   {
-    TBufStream s(dir + "/short.vdb", stOpenRead, 4096);
+    TBufStream s(dir.File("short.vdb"), stOpenRead, 4096);
     EXPECT_TRUE(CheckStream(nullptr, s, "short.vdb"));
     s.ReadLong();
     EXPECT_FALSE(CheckStream(nullptr, s, "short.vdb"));
@@ -90,13 +86,12 @@ TEST(CheckStream, RealFailures) {
   ASSERT_EQ(boxes.Boxes().size(), 2u);
   EXPECT_EQ(boxes.Boxes()[0].text, "Error opening file \"X.VDB\" because the file was not found.");
   EXPECT_EQ(boxes.Boxes()[1].text, "Error reading from file \"short.vdb\" because of DOS error 0.");
-  fs::remove_all(dir);
 }
 
 TEST(FileRoutines, OpenModeAndExistence) {
-  char tmpl[] = "/tmp/dialvex-exists-XXXXXX";
-  std::string dir = ::mkdtemp(tmpl);
-  std::string file = dir + "/X.VDB";
+  ScratchDir scratch("exists");
+  const std::string& dir = scratch.Path();
+  std::string file = scratch.File("X.VDB");
   EXPECT_FALSE(FileExists(file));
   EXPECT_EQ(OpenModeFor(file), stCreate);
   std::ofstream(file) << "x";
@@ -108,7 +103,6 @@ TEST(FileRoutines, OpenModeAndExistence) {
   EXPECT_FALSE(FileExists(""));
   std::ofstream(dir + "/caf\xC3\xA9.vdb") << "x";
   EXPECT_TRUE(FileExists(dir + "/caf\xE9.vdb"));  // the program's Windows-1252 name
-  fs::remove_all(dir);
 }
 
 }  // namespace

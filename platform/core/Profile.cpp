@@ -2,14 +2,13 @@
 
 #include <unistd.h>
 
-#include <algorithm>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <optional>
-#include <sstream>
 #include <vector>
+
+#include "platform/TextBuffer.h"
 
 namespace platform {
 namespace {
@@ -135,11 +134,8 @@ std::string GetPrivateProfileString(std::string_view section, std::string_view k
 int GetPrivateProfileString(std::string_view section, std::string_view key, std::string_view def,
                             char* buf, int size, const std::string& fileName) {
   if (size <= 0) return 0;
-  std::string value = GetPrivateProfileString(section, key, def, fileName);
-  std::size_t n = std::min(value.size(), static_cast<std::size_t>(size - 1));
-  std::memcpy(buf, value.data(), n);
-  buf[n] = '\0';
-  return static_cast<int>(n);
+  return static_cast<int>(CopyToBuffer(GetPrivateProfileString(section, key, def, fileName), buf,
+                                       static_cast<std::size_t>(size)));
 }
 
 bool WritePrivateProfileString(std::string_view section, std::string_view key,

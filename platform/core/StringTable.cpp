@@ -1,8 +1,9 @@
 #include "platform/StringTable.h"
 
 #include <algorithm>
-#include <cstring>
 #include <vector>
+
+#include "platform/TextBuffer.h"
 
 namespace platform {
 namespace {
@@ -35,11 +36,8 @@ std::optional<std::string_view> FindString(std::uint16_t id) {
 
 int LoadString(std::uint16_t id, char* buf, int bufSize) {
   if (bufSize <= 0) return 0;
-  std::string_view text = FindString(id).value_or(std::string_view());
-  std::size_t n = std::min(text.size(), static_cast<std::size_t>(bufSize - 1));
-  std::memcpy(buf, text.data(), n);
-  buf[n] = '\0';
-  return static_cast<int>(n);
+  return static_cast<int>(
+      CopyToBuffer(FindString(id).value_or(std::string_view()), buf, static_cast<std::size_t>(bufSize)));
 }
 
 }  // namespace platform

@@ -1,10 +1,7 @@
 #include "BmpFixture.h"
 
 #include <cstdio>
-#include <filesystem>
 #include <string>
-
-#include <unistd.h>
 
 namespace bmptest {
 
@@ -47,15 +44,15 @@ std::vector<std::uint8_t> MakeBmp(int width, int height, int depth, bool writeSi
   return f;
 }
 
-std::string WriteScratchFile(const std::string& name, const std::vector<std::uint8_t>& bytes) {
-  const std::filesystem::path path = std::filesystem::temp_directory_path() /
-                                     ("dialvex-bmp-" + std::to_string(::getpid()) + "-" + name);
+std::string WriteScratchFile(const ScratchDir& dir, const std::string& name,
+                             const std::vector<std::uint8_t>& bytes) {
+  const std::string path = dir.File(name);
   std::FILE* f = std::fopen(path.c_str(), "wb");
   if (f != nullptr) {
     std::fwrite(bytes.data(), 1, bytes.size(), f);
     std::fclose(f);
   }
-  return path.string();
+  return path;
 }
 
 }  // namespace bmptest

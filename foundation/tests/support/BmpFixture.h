@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "ScratchDir.h"
 #include "StoredBytes.h"
 
 namespace bmptest {
@@ -26,7 +27,8 @@ inline constexpr std::size_t kSizeImage = 34;
 using ::PutDword;
 using ::PutWord;
 
-// Writes Bytes to a new file in the test's scratch folder; answers its path.
-std::string WriteScratchFile(const std::string& name, const std::vector<std::uint8_t>& bytes);
+// Writes Bytes to a new file Name in Dir; answers its path.
+std::string WriteScratchFile(const ScratchDir& dir, const std::string& name,
+                             const std::vector<std::uint8_t>& bytes);
 
 }  // namespace bmptest

@@ -1,4 +1,5 @@
 #include "platform/Profile.h"
+#include "ScratchDir.h"
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -8,7 +9,6 @@
 #include <map>
 #include <optional>
 #include <fstream>
-#include <sstream>
 
 namespace {
 
@@ -18,29 +18,17 @@ using platform::WritePrivateProfileString;
 
 class ProfileTest : public ::testing::Test {
  protected:
-  ProfileTest() {
-    char tmpl[] = "/tmp/dialvex-profile-XXXXXX";
-    dir_ = ::mkdtemp(tmpl);
-    file_ = dir_ + "/sub/DIALVEX.INI";
-  }
-  ~ProfileTest() override { fs::remove_all(dir_); }
-
   std::string Read(std::string_view section, std::string_view key, std::string_view def = "<none>") {
     return GetPrivateProfileString(section, key, def, file_);
   }
-  std::string Contents() {
-    std::ifstream in(file_, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-  }
+  std::string Contents() { return FileContents(file_); }
   void SetContents(const std::string& text) {
     fs::create_directories(fs::path(file_).parent_path());
     std::ofstream(file_, std::ios::binary) << text;
   }
 
-  std::string dir_;
-  std::string file_;
+  ScratchDir dir_{"profile"};
+  std::string file_ = dir_.File("sub/DIALVEX.INI");
 };
 
 TEST_F(ProfileTest, MissingFileGivesTheDefault) {
@@ -93,7 +81,7 @@ TEST_F(ProfileTest, KeepsWindows1252Bytes) {
 
 TEST_F(ProfileTest, UnwritableFileIsReportedAndKept) {
   SetContents("[Options]\nA=1\n");
-  fs::path blocker = fs::path(dir_) / "blocked";
+  fs::path blocker = dir_.File("blocked");
   fs::create_directories(blocker / "DIALVEX.INI");  // a directory where the file should be
   EXPECT_FALSE(WritePrivateProfileString("Options", "A", "2", (blocker / "DIALVEX.INI").string()));
   EXPECT_EQ(Read("Options", "A"), "1");

@@ -1,6 +1,7 @@
 #include "platform/BufStream.h"
 #include "platform/MemoryStream.h"
 #include "platform/Stream.h"
+#include "ScratchDir.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -17,19 +18,6 @@ namespace {
 using namespace platform;
 using Bytes = std::vector<std::uint8_t>;
 namespace fs = std::filesystem;
-
-class ScratchDir {
- public:
-  ScratchDir() {
-    char tmpl[] = "/tmp/dialvex-stream-XXXXXX";
-    path_ = ::mkdtemp(tmpl);
-  }
-  ~ScratchDir() { fs::remove_all(path_); }
-  std::string File(const char* name) const { return (fs::path(path_) / name).string(); }
-
- private:
-  std::string path_;
-};
 
 Bytes FileBytes(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -106,7 +94,7 @@ TEST(MemoryStream, WriteLimitFailsLikeAFullDisk) {
 
 class BufStreamTest : public ::testing::Test {
  protected:
-  ScratchDir dir_;
+  ScratchDir dir_{"stream"};
 };
 
 TEST_F(BufStreamTest, RoundTripThroughEveryBufferSize) {

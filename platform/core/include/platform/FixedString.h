@@ -14,6 +14,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/TextBuffer.h"
+
 namespace platform {
 
 template <std::size_t N>
@@ -82,12 +84,7 @@ class FixedString {
 
   // Copies the text NUL-terminated into a buffer of bufSize bytes, cut to
   // what fits.
-  void CopyTo(char* buf, std::size_t bufSize) const {
-    if (bufSize == 0) return;
-    std::size_t n = std::min<std::size_t>(length_, bufSize - 1);
-    std::copy_n(chars_.data(), n, buf);
-    buf[n] = '\0';
-  }
+  void CopyTo(char* buf, std::size_t bufSize) const { CopyToBuffer(view(), buf, bufSize); }
 
   template <std::size_t M>
   constexpr bool operator==(const FixedString<M>& other) const { return view() == other.view(); }
@@ -100,7 +97,7 @@ class FixedString {
   std::array<char, N> chars_{};
 };
 
-// The string of the Parts' routines that return a string: capacity 255.
+// The string that the text routines return: capacity 255.
 using ShortString = FixedString<255>;
 
 template <std::size_t N>
