@@ -10,6 +10,7 @@
 #include "platform/Keyboard.h"
 #include "platform/MessageBox.h"
 #include "platform/Styles.h"
+#include "platform/TextBuffer.h"
 #include "platform/VirtualKeys.h"
 #include "platform/Window.h"
 #include "platform/WindowApi.h"
@@ -196,14 +197,9 @@ void DefaultProcedure(WindowRecord& record, TMessage& m) {
       m.Result = 1;
       return;
     case WM_GETTEXT: {
-      std::string text = GetControlText(record);
       char* buffer = reinterpret_cast<char*>(m.LParam);
-      const std::size_t size = m.WParam;
-      if (!buffer || size == 0) return;
-      const std::size_t n = std::min(text.size(), size - 1);
-      text.copy(buffer, n);
-      buffer[n] = '\0';
-      m.Result = static_cast<LRESULT>(n);
+      if (!buffer || m.WParam == 0) return;
+      m.Result = static_cast<LRESULT>(CopyToBuffer(GetControlText(record), buffer, m.WParam));
       return;
     }
     case WM_GETTEXTLENGTH:

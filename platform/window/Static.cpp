@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "platform/TextBuffer.h"
 #include "platform/WindowApi.h"
 
 namespace platform {
@@ -16,10 +17,7 @@ std::uint16_t TStatic::Transfer(void* data, TransferFlag flag) {
   if (textLen_ <= 0) return 0;
   char* field = static_cast<char*>(data);
   if (flag == TransferFlag::Get) {
-    std::string text = GetText();
-    const std::size_t n = std::min<std::size_t>(text.size(), static_cast<std::size_t>(textLen_ - 1));
-    std::memcpy(field, text.data(), n);
-    field[n] = '\0';
+    CopyToBuffer(GetText(), field, static_cast<std::size_t>(textLen_));
   } else if (flag == TransferFlag::Set) {
     SetText(std::string_view(field, strnlen(field, static_cast<std::size_t>(textLen_ - 1))));
   }
