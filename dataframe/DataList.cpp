@@ -5,6 +5,7 @@
 
 #include "ParentWindow.h"
 #include "foundation/MessageBoxes.h"
+#include "foundation/StoredVersion.h"
 #include "foundation/ResText.h"
 #include "foundation/TextUtil.h"
 
@@ -24,7 +25,7 @@ TDataList::TDataList(int limit, int delta) : TSortedCollection(limit, delta) {}
 TDataList::TDataList(platform::TStream& s, ItemCheck accept) : TSortedCollection(s, accept) {
   // The collection placed its items before this list existed.
   for (int i = 0; i < Count(); ++i) ItemAdded(At(i));
-  if (s.ReadByte() != 0) ReportError(nullptr, kErrorIllegalVersion, "TDataList");
+  ReadTrailingVersion(s, "TDataList");
 }
 
 TDataList::~TDataList() = default;
@@ -102,11 +103,6 @@ TDataObject* TDataList::FindMatching(const TDataObject& key) const {
       [&](const TStreamable* item) { return CompareContents(key, AsRecord(*item)) == 0; }));
 }
 
-bool TDataList::CanTakeAnother() const {
-  if (Count() < Limit()) return true;
-  return Delta() > 0 && Limit() < platform::kMaxCollectionSize;
-}
-
 bool TDataList::InsertKept(std::unique_ptr<TStreamable> item) {
   item = Insert(std::move(item));
   if (item == nullptr) return true;
@@ -141,7 +137,7 @@ bool TDataList::EditAt(TWindowsObject* parent, int& index) {
 }
 
 bool TDataList::NewItem(TWindowsObject* parent, std::unique_ptr<TDataObject> item) {
-  if (item == nullptr || !CanTakeAnother()) return false;
+  if (item == nullptr || !HasRoom()) return false;
   if (!item->Edit(parent, true)) return false;
   return InsertKept(std::move(item));
 }

@@ -73,10 +73,8 @@ bool TSortedCollection::Search(const TStreamable& key, int& index) const {
 
 bool TSortedCollection::Grow() {
   if (Count() < limit_) return true;
-  long wanted = static_cast<long>(limit_) + delta_;
-  int grown = static_cast<int>(std::min<long>(wanted, kMaxCollectionSize));
-  if (grown <= limit_) return false;
-  limit_ = grown;
+  if (!HasRoom()) return false;
+  limit_ = static_cast<int>(std::min<long>(static_cast<long>(limit_) + delta_, kMaxCollectionSize));
   items_.reserve(static_cast<std::size_t>(limit_));
   return true;
 }

@@ -75,9 +75,6 @@ class TDataList : public platform::TSortedCollection {
   void ItemRemoved(TStreamable* item) override;
 
  private:
-  // Whether an insert can find room (the list grows by Delta up to the
-  // collection's limit).
-  bool CanTakeAnother() const;
   // Inserts in order; an item equal to one already there (two records with
   // one id, which only a damaged file holds) is kept beside it rather than
   // lost. False, with the item disposed, only when the list is full.

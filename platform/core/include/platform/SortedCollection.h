@@ -52,6 +52,8 @@ class TSortedCollection : public TStreamable {
   int Count() const { return static_cast<int>(items_.size()); }
   int Limit() const { return limit_; }
   int Delta() const { return delta_; }
+  // Whether one more item fits: below the limit, or the limit can still grow.
+  bool HasRoom() const { return Count() < limit_ || (delta_ > 0 && limit_ < kMaxCollectionSize); }
   bool Duplicates() const { return duplicates_; }
   void SetDuplicates(bool allowed) { duplicates_ = allowed; }
 
