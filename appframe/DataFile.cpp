@@ -1,9 +1,9 @@
 #include "appframe/DataFile.h"
 
-#include "foundation/MessageBoxes.h"
+#include "foundation/StoredVersion.h"
 
 TDataFile::TDataFile(platform::TStream& s) {
-  if (s.ReadByte() != 0) ReportError(nullptr, kErrorIllegalVersion, "TDataFile");
+  ReadTrailingVersion(s, "TDataFile");
 }
 
 void TDataFile::Store(platform::TStream& s) {

@@ -1,16 +1,10 @@
 #include "dataframe/DataConnection.h"
 
 #include "dataframe/DataList.h"
-#include "foundation/MessageBoxes.h"
+#include "foundation/StoredVersion.h"
 
 TDataConnection::TDataConnection(platform::TStream& s) {
-  if (s.ReadByte() == 0) {
-    targetId_ = s.ReadLong();
-    return;
-  }
-  ReportError(nullptr, kErrorIllegalVersion, "TDataConnection");
-  s.NoteIllegalVersion();
-  s.Error(platform::stGetError, 0);
+  if (ReadLeadingVersion(s, "TDataConnection", 0)) targetId_ = s.ReadLong();
 }
 
 void TDataConnection::Store(platform::TStream& s) {

@@ -1,10 +1,10 @@
 #include "dataframe/DataConnectionList.h"
 
-#include "foundation/MessageBoxes.h"
+#include "foundation/StoredVersion.h"
 
 TDataConnectionList::TDataConnectionList(platform::TStream& s)
     : TSortedCollection(s, platform::IsItemOf<TDataConnection>) {
-  if (s.ReadByte() != 0) ReportError(nullptr, kErrorIllegalVersion, "TDataConnectionList");
+  ReadTrailingVersion(s, "TDataConnectionList");
 }
 
 void TDataConnectionList::Store(platform::TStream& s) {

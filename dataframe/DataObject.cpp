@@ -1,6 +1,6 @@
 #include "dataframe/DataObject.h"
 
-#include "foundation/MessageBoxes.h"
+#include "foundation/StoredVersion.h"
 #include "foundation/Stamps.h"
 
 TDataObject::TDataObject(bool newId) : id_(newId ? NextStamp() : NullId) {}
@@ -16,8 +16,7 @@ TDataObject::TDataObject(platform::TStream& s) {
       s.ReadByte();
       break;
     default:
-      ReportError(nullptr, kErrorIllegalVersion, "TDataObject");
-      s.NoteIllegalVersion();
+      ReportIllegalVersion(s, "TDataObject");
       s.Error(platform::stGetError, 0);
       break;
   }

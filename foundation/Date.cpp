@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "foundation/MessageBoxes.h"
+#include "foundation/StoredVersion.h"
 #include "foundation/Time.h"
 #include "platform/Clock.h"
 #include "platform/StreamRegistry.h"
@@ -39,8 +39,7 @@ TDate::TDate(platform::TStream& s) {
   if (version != 0) {
     std::uint8_t rest[4];
     s.Read(rest, sizeof rest);
-    s.NoteIllegalVersion();
-    ReportError(nullptr, kErrorIllegalVersion, "TDate");
+    ReportIllegalVersion(s, "TDate");
     return;
   }
   year_ = s.ReadWord();

@@ -1,6 +1,6 @@
 #include "foundation/Time.h"
 
-#include "foundation/MessageBoxes.h"
+#include "foundation/StoredVersion.h"
 #include "platform/Clock.h"
 
 TTime StartTime;
@@ -10,8 +10,7 @@ TTime::TTime(platform::TStream& s) {
   if (version != 0) {
     std::uint8_t rest[3];
     s.Read(rest, sizeof rest);
-    s.NoteIllegalVersion();
-    ReportError(nullptr, kErrorIllegalVersion, "TTime");
+    ReportIllegalVersion(s, "TTime");
     return;
   }
   hour_ = s.ReadByte();

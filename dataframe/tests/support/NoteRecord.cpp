@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "dataframe/RegisterDataObjects.h"
-#include "foundation/MessageBoxes.h"
+#include "foundation/StoredVersion.h"
 #include "foundation/TextUtil.h"
 #include "platform/StreamRegistry.h"
 #include "platform/StringTable.h"
@@ -27,7 +27,7 @@ const platform::StringResource kNoteStrings[] = {{kNoteNameId, 4, kNoteName}};
 }  // namespace
 
 TNoteConnection::TNoteConnection(platform::TStream& s) : TDataConnection(s) {
-  if (s.ReadByte() != 0) ReportError(nullptr, kErrorIllegalVersion, "TNoteConnection");
+  ReadTrailingVersion(s, "TNoteConnection");
 }
 
 void TNoteConnection::Store(platform::TStream& s) {
@@ -44,12 +44,7 @@ std::unique_ptr<TDataObject> TNoteConnection::NewFromText(const char* text) cons
 TNote::TNote(std::string_view name) : TDataObject(true), name(name) {}
 
 TNote::TNote(platform::TStream& s) : TDataObject(s) {
-  if (s.ReadByte() != 0) {
-    ReportError(nullptr, kErrorIllegalVersion, "TNote");
-    s.NoteIllegalVersion();
-    s.Error(platform::stGetError, 0);
-    return;
-  }
+  if (!ReadLeadingVersion(s, "TNote", 0)) return;
   s.ReadString(name);
   first = GetLink(s);
   second = GetLink(s);
@@ -78,7 +73,7 @@ void TNote::SetData(const void* buf) {
 }
 
 TNoteList::TNoteList(platform::TStream& s) : TDataList(s, platform::IsItemOf<TNote>) {
-  if (s.ReadByte() != 0) ReportError(nullptr, kErrorIllegalVersion, "TNoteList");
+  ReadTrailingVersion(s, "TNoteList");
 }
 
 void TNoteList::Store(platform::TStream& s) {
