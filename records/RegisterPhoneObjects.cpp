@@ -1,3 +1,6 @@
+#include "dataframe/RegisterDataObjects.h"
+#include "foundation/Date.h"
+#include "foundation/Stamps.h"
 #include "platform/StreamRegistry.h"
 #include "records/CurrentLists.h"
 #include "records/PhoneFile.h"
@@ -19,4 +22,11 @@ void RegisterPhoneObjects() {
   platform::RegisterType<TZipCodeConnection>(kZipCodeConnectionType);
   platform::RegisterType<TAddressConnection>(kAddressConnectionType);
   platform::RegisterType<TPhoneFile>(kPhoneFileType);
+}
+
+void InitPhoneBookStreams() {
+  InitStamps();
+  InitDates();
+  RegisterDataObjects();
+  RegisterPhoneObjects();
 }

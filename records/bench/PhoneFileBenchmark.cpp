@@ -13,7 +13,6 @@
 #include <cstdio>
 #include <string>
 
-#include "dataframe/RegisterDataObjects.h"
 #include "foundation/Date.h"
 #include "foundation/Stamps.h"
 #include "platform/BufStream.h"
@@ -31,10 +30,7 @@ void Start() {
     platform::MessageBoxProc = [](platform::HWND, std::string_view, std::string_view, unsigned) {
       return platform::IDOK;
     };
-    InitStamps();
-    InitDates();
-    RegisterDataObjects();
-    RegisterPhoneObjects();
+    InitPhoneBookStreams();
     return true;
   }();
   (void)started;

@@ -6,9 +6,6 @@
 #include <cstdlib>
 #include <vector>
 
-#include "dataframe/RegisterDataObjects.h"
-#include "foundation/Date.h"
-#include "foundation/Stamps.h"
 #include "platform/MemoryStream.h"
 #include "platform/MessageBox.h"
 #include "records/PhoneFile.h"
@@ -19,10 +16,7 @@ bool Start() {
   platform::MessageBoxProc = [](platform::HWND, std::string_view, std::string_view, unsigned) {
     return platform::IDOK;
   };
-  InitStamps();
-  InitDates();
-  RegisterDataObjects();
-  RegisterPhoneObjects();
+  InitPhoneBookStreams();
   return true;
 }
 

@@ -63,3 +63,6 @@ std::unique_ptr<TPhoneFile> LoadPhoneFile(platform::TStream& s);
 // classes of the phone book (TPerson, TZipCode, TAddress, TMarriage, their
 // lists, the three links, TPhoneFile). Once, after RegisterDataObjects.
 void RegisterPhoneObjects();
+// What a program that reads phone books does once at start: the stamps and
+// dates, then the data framework's and the phone book's stream types.
+void InitPhoneBookStreams();

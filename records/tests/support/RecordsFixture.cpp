@@ -4,18 +4,12 @@
 #include <iterator>
 #include <stdexcept>
 
-#include "dataframe/RegisterDataObjects.h"
-#include "foundation/Date.h"
-#include "foundation/Stamps.h"
 
 void RegisterAllStreamTypes() {
   static bool registered = false;
   if (registered) return;
   registered = true;
-  InitStamps();
-  InitDates();
-  RegisterDataObjects();
-  RegisterPhoneObjects();
+  InitPhoneBookStreams();
 }
 
 std::string HexField(std::string_view text, std::size_t capacity) {
