@@ -199,8 +199,8 @@ TEST_F(ControlsTest, WhatTheUserChangesIsCollectedOnOkButNotOnCancel) {
   EXPECT_EQ(data.second, 0);
   EXPECT_EQ(list.SelIndex, 2);
   EXPECT_STREQ(data.choice, "Alpha");
-  EXPECT_EQ(data.hbar[2], 8);
-  EXPECT_EQ(data.vbar[2], 1985);
+  EXPECT_EQ(std::int16_t{data.hbar[2]}, 8);  // copies: the bars' words are unaligned
+  EXPECT_EQ(std::int16_t{data.vbar[2]}, 1985);
   EXPECT_EQ(grid.SelIndex, 4);
   // Notifications came from the user's actions, in order, with their codes.
   EXPECT_EQ(gNotes, (std::vector<std::string>{"check 0", "list 1", "choice 1", "choice 9", "check 0", "list 1",
