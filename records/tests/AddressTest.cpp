@@ -173,7 +173,7 @@ TEST_F(AddressTest, SetDataReadsTheTelephoneByPosition) {
   struct Plus4Case {
     const char* text;
     std::int32_t plus4;
-  } plus4s[] = {{"0000", 0}, {"", 0}, {"9999", 9999}, {"12a", 0}};
+  } plus4s[] = {{"0000", 0}, {"", 0}, {"9999", 9999}, {"12a", 0}, {"$FF", 0}};  // decimal only
   for (const Plus4Case& c : plus4s) {
     TAddressRec rec{};
     std::strcpy(rec.Plus4, c.text);
