@@ -6,6 +6,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <wx/combobox.h>
 #include <wx/textctrl.h>
 
 #include "platform/Application.h"
@@ -424,6 +425,23 @@ TEST_F(ControlsTest, ComboBoxesOfBothKinds) {
   EXPECT_EQ(choice->GetText(), "Anna");
   combo->SetItemData(2, 4711);
   EXPECT_EQ(combo->GetItemData(2), 4711);
+
+  // The limit holds what the user types or pastes; a text from code or from
+  // the list shows whole, and the transfer reads back what fits its field.
+  SelectComboItem(combo->HWindow(), combo->AddString("Christopher"));
+  EXPECT_EQ(combo->GetText(), "Christopher");
+  SetWindowText(combo->HWindow(), "Alexandra");
+  EXPECT_EQ(combo->GetText(), "Alexandra");
+  TypeText(combo->HWindow(), "x");
+  EXPECT_EQ(combo->GetText(), "Alexandra");
+  char field[6];
+  combo->Transfer(field, TransferFlag::Get);
+  EXPECT_STREQ(field, "Alexa");
+  SetWindowText(combo->HWindow(), "Ab");
+  auto* native = static_cast<wxComboBox*>(internal::ToolkitWindowOf(combo->HWindow()));
+  native->SetInsertionPointEnd();
+  native->WriteText("cdefgh");  // a paste the toolkit makes keeps what fits
+  EXPECT_EQ(combo->GetText(), "Abcde");
   combo->ClearList();
   EXPECT_EQ(combo->GetCount(), 0);
 }

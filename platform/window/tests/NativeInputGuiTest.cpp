@@ -4,6 +4,7 @@
 #include <wx/uiaction.h>
 #include <wx/window.h>
 
+#include "platform/ComboBox.h"
 #include "platform/Dialog.h"
 #include "platform/Edit.h"
 #include "platform/GuiHarness.h"
@@ -30,24 +31,43 @@ class Recorder : public TEdit {
   std::vector<int> keys;
 };
 
+// Shows the dialog and gives the control the X server's focus; false when
+// the server gives it none.
+bool FocusNatively(TDialog& dialog, HWND control) {
+  ShowWindow(dialog.HWindow(), SW_SHOW);
+  internal::ToolkitWindowOf(dialog.HWindow())->Raise();
+  PumpMessages();
+  SetFocus(control);
+  PumpMessages();
+  return GetFocus() == control;
+}
+
+void TypeNatively(const char* text) {
+  wxUIActionSimulator sim;
+  sim.Text(text);
+  for (int i = 0; i < 20; ++i) PumpMessages();
+}
+
 TEST(NativeInput, TypedKeysReachTheHandlersAndTheValidator) {
   TDialog dialog(nullptr, 100);
   auto* edit = dialog.MakeChild<Recorder>(101, 6);
   edit->SetValidator(std::make_unique<TFilterValidator>("abcq"));
   ASSERT_TRUE(dialog.Create());
-  ShowWindow(dialog.HWindow(), SW_SHOW);
-  internal::ToolkitWindowOf(dialog.HWindow())->Raise();
-  PumpMessages();
-  SetFocus(edit->HWindow());
-  PumpMessages();
-  if (GetFocus() != edit->HWindow()) GTEST_SKIP() << "the X server gives this window no focus";
-  wxUIActionSimulator sim;
-  sim.Text("abxqcab");
-  for (int i = 0; i < 20; ++i) PumpMessages();
+  if (!FocusNatively(dialog, edit->HWindow())) GTEST_SKIP() << "the X server gives this window no focus";
+  TypeNatively("abxqcab");
   EXPECT_EQ(edit->GetText(), "abcab");  // x refused by the filter, q swallowed, the limit 5
   ASSERT_GE(edit->keys.size(), 4u);
   EXPECT_EQ(edit->keys[0], 'A');
   EXPECT_EQ(edit->keys[2], 'X');
+}
+
+TEST(NativeInput, TypingStopsAtAComboBoxsLimit) {
+  TDialog dialog(nullptr, 100);
+  auto* combo = dialog.MakeChild<TComboBox>(108, 6);
+  ASSERT_TRUE(dialog.Create());
+  if (!FocusNatively(dialog, combo->HWindow())) GTEST_SKIP() << "the X server gives this window no focus";
+  TypeNatively("abcdefg");
+  EXPECT_EQ(combo->GetText(), "abcde");
 }
 
 }  // namespace
