@@ -34,6 +34,7 @@ void OnKey(HWND handle, wxKeyEvent& event, bool up) {
   const bool alt = event.AltDown() || vk == VK_MENU;
   const unsigned message = up ? (alt ? WM_SYSKEYUP : WM_KEYUP) : (alt ? WM_SYSKEYDOWN : WM_KEYDOWN);
   NativeScope scope(handle, message);
+  scope.shift = event.ShiftDown();
   Deliver(handle, message, static_cast<WPARAM>(vk), KeyMessageData(event.AltDown(), up));
   if (scope.passToToolkit) event.Skip();
 }

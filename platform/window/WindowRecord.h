@@ -88,6 +88,7 @@ bool EditProcedure(WindowRecord& record, TMessage& message);
 bool ListBoxProcedure(WindowRecord& record, TMessage& message);
 bool ComboBoxProcedure(WindowRecord& record, TMessage& message);
 bool ButtonProcedure(WindowRecord& record, TMessage& message);
+bool ScrollBarProcedure(WindowRecord& record, TMessage& message);
 
 // Delivers a message to the window: its object's table, else the default.
 LRESULT Deliver(HWND window, unsigned message, WPARAM wParam, LPARAM lParam);
@@ -104,6 +105,7 @@ struct NativeScope {
   unsigned message;
   bool passToToolkit = false;
   bool synthetic = false;  // made by the test harness, not the toolkit
+  bool shift = false;      // a native key's Shift, as the key event had it
   NativeScope* outer;
   NativeScope(HWND w, unsigned m);
   ~NativeScope();

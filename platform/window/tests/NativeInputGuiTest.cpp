@@ -8,6 +8,7 @@
 #include "platform/Dialog.h"
 #include "platform/Edit.h"
 #include "platform/GuiHarness.h"
+#include "platform/ScrollBar.h"
 #include "platform/Validator.h"
 #include "platform/VirtualKeys.h"
 #include "platform/WindowApi.h"
@@ -68,6 +69,26 @@ TEST(NativeInput, TypingStopsAtAComboBoxsLimit) {
   if (!FocusNatively(dialog, combo->HWindow())) GTEST_SKIP() << "the X server gives this window no focus";
   TypeNatively("abcdefg");
   EXPECT_EQ(combo->GetText(), "abcde");
+}
+
+TEST(NativeInput, ShiftTabLeavesAListForABarThatTakesItsKeys) {
+  TDialog dialog(nullptr, 100);
+  auto* bar = dialog.MakeChild<TScrollBar>(110);  // a tab stop
+  ASSERT_TRUE(dialog.Create());
+  bar->SetRange(1, 12);
+  bar->SetPosition(5);
+  const HWND list = GetDlgItem(dialog.HWindow(), 112);
+  if (!FocusNatively(dialog, list)) GTEST_SKIP() << "the X server gives this window no focus";
+  wxUIActionSimulator sim;
+  sim.Char(WXK_TAB, wxMOD_SHIFT);  // the list takes every key, but not Tab
+  for (int i = 0; i < 20; ++i) PumpMessages();
+  ASSERT_EQ(GetFocus(), bar->HWindow());
+  const std::pair<int, int> keys[] = {{WXK_RIGHT, 6}, {WXK_UP, 5}, {WXK_END, 12}, {WXK_PAGEUP, 2}, {WXK_HOME, 1}};
+  for (const auto& [key, position] : keys) {
+    sim.Char(key);
+    for (int i = 0; i < 20; ++i) PumpMessages();
+    EXPECT_EQ(bar->GetPosition(), position) << key;
+  }
 }
 
 }  // namespace
