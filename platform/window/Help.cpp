@@ -108,7 +108,8 @@ std::string FindHelpBook(std::string_view helpFile) {
   const fs::path program = ProgramDirectory();
   dirs.push_back(program);
   dirs.push_back(program / "help");
-  dirs.push_back(program.parent_path() / "share" / "dialvex" / "help");
+  // An installed program: bin/dialvex with its book in share/dialvex.
+  dirs.push_back(program.parent_path() / "share" / "dialvex");
   for (const fs::path& dir : dirs) {
     for (const std::string& name : {base, Lower(base), Upper(base)}) {
       for (const fs::path& candidate : {dir / (name + ".htb"), dir / (name + ".zip"), dir / name / (name + ".hhp"),
@@ -206,12 +207,27 @@ std::string HelpViewerPage() {
   if (!viewer.controller || !viewer.controller->GetHelpWindow()) return std::string();
   wxHtmlWindow* html = viewer.controller->GetHelpWindow()->GetHtmlWindow();
   if (!html) return std::string();
-  const wxString page = html->GetOpenedPage();
-  return wxFileName(page.AfterLast('/')).GetFullName().ToStdString();
+  // A page of a packed book is "book.htb#zip:page.html".
+  const wxString page = html->GetOpenedPage().AfterLast('/').AfterLast(':');
+  return wxFileName(page).GetFullName().ToStdString();
+}
+
+std::string HelpViewerText() {
+  Viewer& viewer = TheViewer();
+  if (!viewer.controller || !viewer.controller->GetHelpWindow()) return std::string();
+  wxHtmlWindow* html = viewer.controller->GetHelpWindow()->GetHtmlWindow();
+  return html ? std::string(html->ToText().ToUTF8().data()) : std::string();
+}
+
+bool HelpViewerSearch(std::string_view word) {
+  Viewer& viewer = TheViewer();
+  if (!viewer.controller || !viewer.controller->GetHelpWindow()) return false;
+  return viewer.controller->GetHelpWindow()->KeywordSearch(wxString::FromUTF8(word.data(), word.size()));
 }
 
 namespace internal {
 void ShutdownHelp() { TheViewer().Close(); }
+wxWindow* HelpViewerFrame() { return TheViewer().frame; }
 }  // namespace internal
 
 }  // namespace platform

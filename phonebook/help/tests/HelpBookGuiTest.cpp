@@ -1,0 +1,194 @@
+// The program's help book as the user meets it: built beside the program,
+// opened by the layer's help viewer. Every help context that the program's
+// code and resources can ask for opens a page of its own with text on it;
+// F1 and the Help buttons of the record and date dialogs open their pages;
+// the Help menu's topics, contents and search work.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "HelpContextScan.h"
+#include "appframe/CalendarDialog.h"
+#include "appframe/DateFormatDialog.h"
+#include "foundation/Settings.h"
+#include "platform/Application.h"
+#include "platform/GuiHarness.h"
+#include "platform/Help.h"
+#include "platform/MessageBox.h"
+#include "platform/VirtualKeys.h"
+#include "platform/WindowApi.h"
+#include "records/PersonDialog.h"
+#include "records/PhoneFile.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using platform::GetDlgItem;
+using platform::HWND;
+using platform::testing::Click;
+using platform::testing::ModalScript;
+using platform::testing::PressKey;
+using platform::testing::PumpMessages;
+
+// The folders that make up the program; LOCADEX asks for no help.
+const std::vector<std::string> kProgramFolders = {"foundation", "appframe", "dataframe",
+                                                  "records",    "printing", "phonebook"};
+constexpr int kHelpButton = 998;
+
+// The text of a page below its heading, blanks left out.
+std::string BodyLetters(const std::string& text) {
+  const std::size_t heading = text.find('\n');
+  std::string letters;
+  if (heading == std::string::npos) return letters;
+  for (std::size_t i = heading; i < text.size(); ++i)
+    if (!std::isspace(static_cast<unsigned char>(text[i]))) letters += text[i];
+  return letters;
+}
+
+// What the viewer shows after a help call, once it has drawn.
+std::string PageAfter(const std::function<void()>& call) {
+  call();
+  PumpMessages();
+  return platform::HelpViewerPage();
+}
+
+class HelpBook : public ::testing::Test {
+ protected:
+  void SetUp() override { platform::SetHelpDirectory(fs::path(DIALVEX_HELP_BOOK).parent_path().string()); }
+  void TearDown() override {
+    platform::WinHelp(nullptr, kHelpFile, platform::HELP_QUIT, 0);
+    platform::SetHelpDirectory("");
+    PumpMessages();
+  }
+  // The name the program's help calls give (its own base name + ".HLP").
+  static constexpr const char* kHelpFile = "DIALVEX.HLP";
+  static std::string Show(unsigned command, std::uintptr_t data) {
+    return PageAfter([&] { platform::WinHelp(nullptr, kHelpFile, command, data); });
+  }
+};
+
+TEST(HelpContextScan, FindsTheProgramsNumbersOutsideCommentsTextsAndTests) {
+  const HelpContextSites sites = ScanHelpContexts(DIALVEX_TEST_DATA "/scan", {"records", "phonebook"});
+  EXPECT_EQ(sites, (HelpContextSites{{9998, "phonebook/resources/Menu.res:5"},
+                                     {9999, "phonebook/resources/Menu.res:4"},
+                                     {20026, "records/SampleDialog.cpp:12"},
+                                     {20031, "records/SampleDialog.cpp:13"}}));
+}
+
+TEST_F(HelpBook, EveryHelpContextOfTheProgramOpensAPageOfItsOwnWithText) {
+  const HelpContextSites contexts = ScanHelpContexts(DIALVEX_SOURCE_DIR, kProgramFolders);
+  // The scan reaches the dialogs' own constants.
+  for (std::uint32_t known : {TPersonDialog::kHelpContext, kCalendarHelp, kDateFormatListHelp})
+    EXPECT_TRUE(contexts.count(known)) << known;
+  std::map<std::string, unsigned> pages;
+  for (const auto& [context, site] : contexts) {
+    SCOPED_TRACE("help context " + std::to_string(context) + " (" + site + ")");
+    bool shown = false;
+    const std::string page = PageAfter([&, c = context] {
+      shown = platform::WinHelp(nullptr, kHelpFile, platform::HELP_CONTEXT, c);
+    });
+    EXPECT_TRUE(shown);
+    EXPECT_GE(BodyLetters(platform::HelpViewerText()).size(), 40u) << page;
+    const auto [other, fresh] = pages.emplace(page, context);
+    EXPECT_TRUE(fresh) << page << " is also the page of " << other->second;
+  }
+}
+
+TEST_F(HelpBook, TheHelpMenuOpensItsTopicsTheContentsAndTheSearch) {
+  EXPECT_EQ(Show(platform::HELP_CONTEXT, 9998), "overview.html");
+  EXPECT_EQ(Show(platform::HELP_CONTEXT, 9996), "warranty.html");
+  EXPECT_EQ(Show(platform::HELP_CONTEXT, 9997), "license.html");
+  EXPECT_EQ(Show(platform::HELP_CONTEXT, 9995), "product.html");
+  // Contents, and Search: the contents, then the search pane.
+  EXPECT_EQ(Show(platform::HELP_INDEX, 0), "contents.html");
+  EXPECT_EQ(platform::HelpViewerPane(), "Contents");
+  const char macro[] = "search()";
+  EXPECT_TRUE(platform::WinHelp(nullptr, kHelpFile, platform::HELP_COMMAND, reinterpret_cast<std::uintptr_t>(macro)));
+  EXPECT_EQ(platform::HelpViewerPane(), "Search");
+  // The search reads every page: a word only the bar-code page uses.
+  EXPECT_TRUE(platform::HelpViewerSearch("sorted by machine"));
+  PumpMessages();
+  EXPECT_EQ(platform::HelpViewerPage(), "envelope-barcode.html");
+  EXPECT_FALSE(platform::HelpViewerSearch("xylophone"));
+}
+
+// F1 on a control and the dialog's Help button, in the record dialogs and in
+// the date dialogs that they and the Options menu open.
+TEST_F(HelpBook, DialogsOpenThePagesOfTheirControlsAndOfThemselves) {
+  // The dialogs ask for the test program's own help file: the book under
+  // that name.
+  InitFileNames();
+  const fs::path dir = fs::temp_directory_path() / "dialvex-help-book-dialogs";
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  fs::copy_file(DIALVEX_HELP_BOOK, dir / (fs::path(HelpFileName()).stem().string() + ".htb"));
+  platform::SetHelpDirectory(dir.string());
+  InitPhoneBookStreams();
+  platform::TApplication app{"Dialvex"};
+  TPhoneFile book;
+
+  std::map<std::string, std::string> shown;
+  auto f1 = [&](HWND dialog, int control, const std::string& label) {
+    platform::SetFocus(GetDlgItem(dialog, control));
+    PressKey(GetDlgItem(dialog, control), platform::VK_F1);
+    PumpMessages();
+    shown[label] = platform::HelpViewerPage();
+  };
+  auto help = [&](HWND dialog, const std::string& label) {
+    Click(GetDlgItem(dialog, kHelpButton));
+    PumpMessages();
+    shown[label] = platform::HelpViewerPage();
+  };
+
+  ModalScript script;
+  script.OnDialog("Add New Person", [&](HWND d) {
+    f1(d, 13025, "Last");
+    f1(d, 13022, "Current Address");
+    help(d, "Person");
+    platform::testing::TypeText(GetDlgItem(d, 13020), "1");  // typing into Birthday opens its calendar
+    Click(GetDlgItem(d, platform::IDCANCEL));
+  });
+  script.OnDialog("Birthday", [&](HWND d) {
+    f1(d, kCalendarUnknownBox, "Date is unknown");
+    help(d, "calendar");
+    Click(GetDlgItem(d, platform::IDCANCEL));
+  });
+  script.OnDialog("Add New Zip Code", [&](HWND d) {
+    f1(d, 13032, "Zip");
+    help(d, "Zip Code");
+    Click(GetDlgItem(d, platform::IDCANCEL));
+  });
+  script.OnDialog("Date Format", [&](HWND d) {
+    f1(d, kDateFormatList, "format list");
+    help(d, "Date Format");
+    Click(GetDlgItem(d, platform::IDCANCEL));
+  });
+  EXPECT_FALSE(book.GetPersons().NewItem(nullptr, std::make_unique<TPerson>()));
+  EXPECT_FALSE(book.GetZipCodes().NewItem(nullptr, std::make_unique<TZipCode>()));
+  EXPECT_FALSE(ChooseDateFormat(nullptr));
+  EXPECT_TRUE(script.AllMet());
+  EXPECT_EQ(shown, (std::map<std::string, std::string>{{"Last", "person-last.html"},
+                                                       {"Current Address", "person-current.html"},
+                                                       {"Person", "person.html"},
+                                                       {"Date is unknown", "calendar-unknown.html"},
+                                                       {"calendar", "calendar.html"},
+                                                       {"Zip", "zipcode-zip.html"},
+                                                       {"Zip Code", "zipcode.html"},
+                                                       {"format list", "date-format-list.html"},
+                                                       {"Date Format", "date-format.html"}}));
+}
+
+// The viewer on two pages, drawn for a look.
+TEST_F(HelpBook, TheViewerIsDrawnOnTwoPages) {
+  EXPECT_EQ(Show(platform::HELP_CONTEXT, TPersonDialog::kHelpContext), "person.html");
+  EXPECT_TRUE(platform::testing::RenderHelpViewerToPng(platform::testing::OutputDir() + "/help-person.png"));
+  EXPECT_EQ(Show(platform::HELP_CONTEXT, 16407), "envelope-options.html");
+  EXPECT_TRUE(platform::testing::RenderHelpViewerToPng(platform::testing::OutputDir() + "/help-envelope-options.png"));
+}
+
+}  // namespace
