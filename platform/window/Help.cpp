@@ -12,6 +12,7 @@
 #include <wx/html/helpctrl.h>
 #include <wx/html/helpwnd.h>
 #include <wx/html/htmlwin.h>
+#include <wx/splitter.h>
 
 #include "WindowRecord.h"
 #include "platform/ApplicationName.h"
@@ -140,11 +141,13 @@ bool WinHelp(HWND window, std::string_view helpFile, unsigned command, std::uint
     viewer.Close();
     viewer.controller = std::make_unique<wxHtmlHelpController>(wxHF_EMBEDDED | wxHF_DEFAULT_STYLE);
     viewer.frame = new wxFrame(nullptr, wxID_ANY, internal::ToToolkit(ApplicationName() + " Help"), wxDefaultPosition,
-                               wxSize(760, 560));
+                               wxSize(900, 600));
     auto* window = new wxHtmlHelpWindow(viewer.frame, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                                         wxTAB_TRAVERSAL | wxBORDER_NONE, wxHF_DEFAULT_STYLE,
                                         viewer.controller->GetHelpData());
     viewer.controller->SetHelpWindow(window);
+    // Wide enough for the Contents, Index and Search tabs side by side.
+    if (wxSplitterWindow* splitter = window->GetSplitterWindow()) splitter->SetSashPosition(320);
     viewer.frame->Bind(wxEVT_CLOSE_WINDOW, [](wxCloseEvent& event) {
       Viewer& v = TheViewer();
       if (event.CanVeto() && v.frame) {
@@ -217,6 +220,15 @@ std::string HelpViewerText() {
   if (!viewer.controller || !viewer.controller->GetHelpWindow()) return std::string();
   wxHtmlWindow* html = viewer.controller->GetHelpWindow()->GetHtmlWindow();
   return html ? std::string(html->ToText().ToUTF8().data()) : std::string();
+}
+
+std::vector<std::string> HelpViewerIndex() {
+  std::vector<std::string> keywords;
+  Viewer& viewer = TheViewer();
+  if (!viewer.controller) return keywords;
+  const wxHtmlHelpDataItems& items = viewer.controller->GetHelpData()->GetIndexArray();
+  for (std::size_t i = 0; i < items.size(); ++i) keywords.emplace_back(items[i].name.ToUTF8().data());
+  return keywords;
 }
 
 bool HelpViewerSearch(std::string_view word) {

@@ -5,6 +5,7 @@
 // the Help menu's topics, contents and search work.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <functional>
@@ -114,7 +115,12 @@ TEST_F(HelpBook, TheHelpMenuOpensItsTopicsTheContentsAndTheSearch) {
   EXPECT_TRUE(platform::HelpViewerSearch("sorted by machine"));
   PumpMessages();
   EXPECT_EQ(platform::HelpViewerPage(), "envelope-barcode.html");
+  EXPECT_TRUE(platform::testing::RenderHelpViewerToPng(platform::testing::OutputDir() + "/help-search.png"));
   EXPECT_FALSE(platform::HelpViewerSearch("xylophone"));
+  // The keyword index came with the book.
+  const std::vector<std::string> index = platform::HelpViewerIndex();
+  for (const char* keyword : {"POSTNET", "Zip+4", "Save question", "Lookup button"})
+    EXPECT_NE(std::find(index.begin(), index.end(), keyword), index.end()) << keyword;
 }
 
 // F1 on a control and the dialog's Help button, in the record dialogs and in

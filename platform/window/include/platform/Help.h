@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/Handles.h"
 
@@ -42,6 +43,8 @@ extern WinHelpFunction WinHelpProc;
 std::string HelpViewerPage();
 // The text of the page shown, as the reader sees it (UTF-8).
 std::string HelpViewerText();
+// The keywords of the book's index, in the viewer's order.
+std::vector<std::string> HelpViewerIndex();
 // The viewer's full-text search for a word, as its Search pane runs it:
 // true when a page of the book holds it (the first such page is shown).
 bool HelpViewerSearch(std::string_view word);
