@@ -2,7 +2,8 @@
 // opened by the layer's help viewer. Every help context that the program's
 // code and resources can ask for opens a page of its own with text on it;
 // F1 and the Help buttons of the record and date dialogs open their pages;
-// the Help menu's topics, contents and search work.
+// the Help menu's topics, contents and search work, called by the layer and
+// chosen in the main window.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,7 +14,9 @@
 #include <memory>
 #include <string>
 
+#include "DialvexApp.h"
 #include "HelpContextScan.h"
+#include "MainWindow.h"
 #include "appframe/CalendarDialog.h"
 #include "appframe/DateFormatDialog.h"
 #include "foundation/Settings.h"
@@ -123,19 +126,31 @@ TEST_F(HelpBook, TheHelpMenuOpensItsTopicsTheContentsAndTheSearch) {
     EXPECT_NE(std::find(index.begin(), index.end(), keyword), index.end()) << keyword;
 }
 
+// The program's own help calls: started as the program starts, its help
+// file named after this test program, with the book under that name.
+class ProgramHelp : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    // The units start once in a process.
+    static const bool started = (StartUnits(), true);
+    (void)started;
+    const fs::path dir = fs::temp_directory_path() / "dialvex-program-help";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    fs::copy_file(DIALVEX_HELP_BOOK, dir / (fs::path(HelpFileName()).stem().string() + ".htb"));
+    platform::SetHelpDirectory(dir.string());
+  }
+  void TearDown() override {
+    platform::WinHelp(nullptr, HelpFileName(), platform::HELP_QUIT, 0);
+    platform::SetHelpDirectory("");
+    PumpMessages();
+  }
+};
+
 // F1 on a control and the dialog's Help button, in the record dialogs and in
 // the date dialogs that they and the Options menu open.
-TEST_F(HelpBook, DialogsOpenThePagesOfTheirControlsAndOfThemselves) {
-  // The dialogs ask for the test program's own help file: the book under
-  // that name.
-  InitFileNames();
-  const fs::path dir = fs::temp_directory_path() / "dialvex-help-book-dialogs";
-  fs::remove_all(dir);
-  fs::create_directories(dir);
-  fs::copy_file(DIALVEX_HELP_BOOK, dir / (fs::path(HelpFileName()).stem().string() + ".htb"));
-  platform::SetHelpDirectory(dir.string());
-  InitPhoneBookStreams();
-  platform::TApplication app{"Dialvex"};
+TEST_F(ProgramHelp, DialogsOpenThePagesOfTheirControlsAndOfThemselves) {
+  platform::TApplication app{kAppName};
   TPhoneFile book;
 
   std::map<std::string, std::string> shown;
@@ -187,6 +202,40 @@ TEST_F(HelpBook, DialogsOpenThePagesOfTheirControlsAndOfThemselves) {
                                                        {"Zip Code", "zipcode.html"},
                                                        {"format list", "date-format-list.html"},
                                                        {"Date Format", "date-format.html"}}));
+}
+
+// The Help menu, help mode and F1 in the main window.
+TEST_F(ProgramHelp, TheMainWindowOpensThePagesOfItsMenuItsCommandsAndItsControls) {
+  std::unique_ptr<TDialvexApp> app = platform::CreateApplication<TDialvexApp>(kAppName);
+  ASSERT_NE(app->MainWindow(), nullptr);
+  const HWND window = app->MainWindow()->HWindow();
+  PumpMessages();
+  auto choose = [&](int command) {
+    return PageAfter([&] { platform::testing::ChooseMenuItem(window, command); });
+  };
+  EXPECT_EQ(choose(cmHelpContents), "contents.html");
+  EXPECT_EQ(platform::HelpViewerPane(), "Contents");
+  EXPECT_EQ(choose(cmHelpOverview), "overview.html");
+  EXPECT_EQ(choose(cmHelpProductInfo), "product.html");
+  choose(cmHelpSearch);
+  EXPECT_EQ(platform::HelpViewerPane(), "Search");
+  // F1 on the window, then New: the page of New, and no new file.
+  EXPECT_EQ(PageAfter([&] {
+              PressKey(window, platform::VK_F1);
+              platform::testing::ChooseMenuItem(window, cmFileNew);
+            }),
+            "new.html");
+  EXPECT_EQ(static_cast<TDialvexMain*>(app->MainWindow())->PhoneFile(), nullptr);
+  // F1 held on a highlighted menu item.
+  EXPECT_EQ(PageAfter([&] { platform::testing::MenuF1(window, cmFileOpen); }), "open.html");
+  // F1 on the list of records.
+  EXPECT_EQ(PageAfter([&] {
+              platform::SetFocus(GetDlgItem(window, idItemList));
+              PressKey(GetDlgItem(window, idItemList), platform::VK_F1);
+            }),
+            "main-list.html");
+  app.reset();
+  PumpMessages();
 }
 
 // The viewer on two pages, drawn for a look.
