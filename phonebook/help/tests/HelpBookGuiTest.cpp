@@ -242,8 +242,8 @@ TEST_F(ProgramHelp, TheMainWindowOpensThePagesOfItsMenuItsCommandsAndItsControls
 TEST_F(HelpBook, TheViewerIsDrawnOnTwoPages) {
   EXPECT_EQ(Show(platform::HELP_CONTEXT, TPersonDialog::kHelpContext), "person.html");
   EXPECT_TRUE(platform::testing::RenderHelpViewerToPng(platform::testing::OutputDir() + "/help-person.png"));
-  EXPECT_EQ(Show(platform::HELP_CONTEXT, 16407), "envelope-options.html");
-  EXPECT_TRUE(platform::testing::RenderHelpViewerToPng(platform::testing::OutputDir() + "/help-envelope-options.png"));
+  EXPECT_EQ(Show(platform::HELP_CONTEXT, 20044), "main-window.html");
+  EXPECT_TRUE(platform::testing::RenderHelpViewerToPng(platform::testing::OutputDir() + "/help-main-window.png"));
 }
 
 }  // namespace
