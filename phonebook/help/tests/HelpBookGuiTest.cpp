@@ -19,6 +19,7 @@
 #include "MainWindow.h"
 #include "appframe/CalendarDialog.h"
 #include "appframe/DateFormatDialog.h"
+#include "appframe/HelpDialog.h"
 #include "foundation/Settings.h"
 #include "platform/Application.h"
 #include "platform/GuiHarness.h"
@@ -42,7 +43,6 @@ using platform::testing::PumpMessages;
 // The folders that make up the program; LOCADEX asks for no help.
 const std::vector<std::string> kProgramFolders = {"foundation", "appframe", "dataframe",
                                                   "records",    "printing", "phonebook"};
-constexpr int kHelpButton = 998;
 
 // The text of a page below its heading, blanks left out.
 std::string BodyLetters(const std::string& text) {
@@ -103,18 +103,9 @@ TEST_F(HelpBook, EveryHelpContextOfTheProgramOpensAPageOfItsOwnWithText) {
   }
 }
 
-TEST_F(HelpBook, TheHelpMenuOpensItsTopicsTheContentsAndTheSearch) {
-  EXPECT_EQ(Show(platform::HELP_CONTEXT, 9998), "overview.html");
-  EXPECT_EQ(Show(platform::HELP_CONTEXT, 9996), "warranty.html");
-  EXPECT_EQ(Show(platform::HELP_CONTEXT, 9997), "license.html");
-  EXPECT_EQ(Show(platform::HELP_CONTEXT, 9995), "product.html");
-  // Contents, and Search: the contents, then the search pane.
+TEST_F(HelpBook, TheSearchAndTheIndexCoverTheBook) {
   EXPECT_EQ(Show(platform::HELP_INDEX, 0), "contents.html");
-  EXPECT_EQ(platform::HelpViewerPane(), "Contents");
-  const char macro[] = "search()";
-  EXPECT_TRUE(platform::WinHelp(nullptr, kHelpFile, platform::HELP_COMMAND, reinterpret_cast<std::uintptr_t>(macro)));
-  EXPECT_EQ(platform::HelpViewerPane(), "Search");
-  // The search reads every page: a word only the bar-code page uses.
+  // The search reads every page: words only the bar-code page uses.
   EXPECT_TRUE(platform::HelpViewerSearch("sorted by machine"));
   PumpMessages();
   EXPECT_EQ(platform::HelpViewerPage(), "envelope-barcode.html");
@@ -161,7 +152,7 @@ TEST_F(ProgramHelp, DialogsOpenThePagesOfTheirControlsAndOfThemselves) {
     shown[label] = platform::HelpViewerPage();
   };
   auto help = [&](HWND dialog, const std::string& label) {
-    Click(GetDlgItem(dialog, kHelpButton));
+    Click(GetDlgItem(dialog, kHelpButtonId));
     PumpMessages();
     shown[label] = platform::HelpViewerPage();
   };
@@ -216,8 +207,11 @@ TEST_F(ProgramHelp, TheMainWindowOpensThePagesOfItsMenuItsCommandsAndItsControls
   EXPECT_EQ(choose(cmHelpContents), "contents.html");
   EXPECT_EQ(platform::HelpViewerPane(), "Contents");
   EXPECT_EQ(choose(cmHelpOverview), "overview.html");
+  EXPECT_EQ(choose(cmHelpWarranty), "warranty.html");
+  EXPECT_EQ(choose(cmHelpLicense), "license.html");
   EXPECT_EQ(choose(cmHelpProductInfo), "product.html");
-  choose(cmHelpSearch);
+  // Search: the contents with the search pane.
+  EXPECT_EQ(choose(cmHelpSearch), "contents.html");
   EXPECT_EQ(platform::HelpViewerPane(), "Search");
   // F1 on the window, then New: the page of New, and no new file.
   EXPECT_EQ(PageAfter([&] {
