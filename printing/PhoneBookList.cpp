@@ -1,6 +1,6 @@
 #include "printing/PhoneBookList.h"
 
-#include <cstring>
+#include <iterator>
 
 #include "foundation/Compare.h"
 #include "platform/Gdi.h"

@@ -15,9 +15,9 @@ class TPhoneBookList;
 void AddToPhoneBook(const TPerson& person, TPhoneBookList& list);
 // Every person, in the list's order.
 void AddToPhoneBook(const TPersonList& persons, TPhoneBookList& list);
-// With a home address: the members' entries there give way to one "Home"
-// entry under the first member's last name, its names joined as
-// "John, Mary & Tim". Without one, nothing.
+// With a home address: each member's first entry there gives way to one
+// "Home" entry under the last name of the first member who has one, its
+// names joined as "John, Mary & Tim". Without one, nothing.
 void AddToPhoneBook(const TMarriage& marriage, TPhoneBookList& list);
 // Every marriage, in the list's order.
 void AddToPhoneBook(const TMarriageList& marriages, TPhoneBookList& list);
