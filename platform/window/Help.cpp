@@ -189,10 +189,25 @@ bool WinHelp(HWND window, std::string_view helpFile, unsigned command, std::uint
   }
 }
 
-std::string HelpViewerPane() {
+namespace {
+
+// The viewer's window while it is open, else nullptr.
+wxHtmlHelpWindow* OpenHelpWindow() {
   Viewer& viewer = TheViewer();
-  if (!viewer.controller || !viewer.controller->GetHelpWindow()) return std::string();
-  std::vector<wxWindow*> pending{viewer.controller->GetHelpWindow()};
+  return viewer.controller ? viewer.controller->GetHelpWindow() : nullptr;
+}
+
+wxHtmlWindow* ShownPage() {
+  wxHtmlHelpWindow* window = OpenHelpWindow();
+  return window ? window->GetHtmlWindow() : nullptr;
+}
+
+}  // namespace
+
+std::string HelpViewerPane() {
+  wxHtmlHelpWindow* window = OpenHelpWindow();
+  if (!window) return std::string();
+  std::vector<wxWindow*> pending{window};
   while (!pending.empty()) {
     wxWindow* w = pending.back();
     pending.pop_back();
@@ -206,9 +221,7 @@ std::string HelpViewerPane() {
 }
 
 std::string HelpViewerPage() {
-  Viewer& viewer = TheViewer();
-  if (!viewer.controller || !viewer.controller->GetHelpWindow()) return std::string();
-  wxHtmlWindow* html = viewer.controller->GetHelpWindow()->GetHtmlWindow();
+  wxHtmlWindow* html = ShownPage();
   if (!html) return std::string();
   // A page of a packed book is "book.htb#zip:page.html".
   const wxString page = html->GetOpenedPage().AfterLast('/').AfterLast(':');
@@ -216,9 +229,7 @@ std::string HelpViewerPage() {
 }
 
 std::string HelpViewerText() {
-  Viewer& viewer = TheViewer();
-  if (!viewer.controller || !viewer.controller->GetHelpWindow()) return std::string();
-  wxHtmlWindow* html = viewer.controller->GetHelpWindow()->GetHtmlWindow();
+  wxHtmlWindow* html = ShownPage();
   return html ? std::string(html->ToText().ToUTF8().data()) : std::string();
 }
 
@@ -232,9 +243,8 @@ std::vector<std::string> HelpViewerIndex() {
 }
 
 bool HelpViewerSearch(std::string_view word) {
-  Viewer& viewer = TheViewer();
-  if (!viewer.controller || !viewer.controller->GetHelpWindow()) return false;
-  return viewer.controller->GetHelpWindow()->KeywordSearch(wxString::FromUTF8(word.data(), word.size()));
+  wxHtmlHelpWindow* window = OpenHelpWindow();
+  return window && window->KeywordSearch(wxString::FromUTF8(word.data(), word.size()));
 }
 
 namespace internal {
