@@ -43,10 +43,19 @@ bool FocusNatively(TDialog& dialog, HWND control) {
   return GetFocus() == control;
 }
 
-void TypeNatively(const char* text) {
-  wxUIActionSimulator sim;
-  sim.Text(text);
+// The X server's events take a few rounds to arrive.
+void Settle() {
   for (int i = 0; i < 20; ++i) PumpMessages();
+}
+
+void TypeNatively(const char* text) {
+  wxUIActionSimulator().Text(text);
+  Settle();
+}
+
+void PressNatively(int key, int modifiers = wxMOD_NONE) {
+  wxUIActionSimulator().Char(key, modifiers);
+  Settle();
 }
 
 TEST(NativeInput, TypedKeysReachTheHandlersAndTheValidator) {
@@ -79,14 +88,11 @@ TEST(NativeInput, ShiftTabLeavesAListForABarThatTakesItsKeys) {
   bar->SetPosition(5);
   const HWND list = GetDlgItem(dialog.HWindow(), 112);
   if (!FocusNatively(dialog, list)) GTEST_SKIP() << "the X server gives this window no focus";
-  wxUIActionSimulator sim;
-  sim.Char(WXK_TAB, wxMOD_SHIFT);  // the list takes every key, but not Tab
-  for (int i = 0; i < 20; ++i) PumpMessages();
+  PressNatively(WXK_TAB, wxMOD_SHIFT);  // the list takes every key, but not Tab
   ASSERT_EQ(GetFocus(), bar->HWindow());
   const std::pair<int, int> keys[] = {{WXK_RIGHT, 6}, {WXK_UP, 5}, {WXK_END, 12}, {WXK_PAGEUP, 2}, {WXK_HOME, 1}};
   for (const auto& [key, position] : keys) {
-    sim.Char(key);
-    for (int i = 0; i < 20; ++i) PumpMessages();
+    PressNatively(key);
     EXPECT_EQ(bar->GetPosition(), position) << key;
   }
 }
