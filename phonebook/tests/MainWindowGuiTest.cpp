@@ -120,4 +120,17 @@ TEST_F(MainWindow, ANewBookIsSavedUnderTheNameChosenWithTheFilterExtension) {
   EXPECT_EQ(FileContents(saved).size(), 48u);  // the stored empty book
 }
 
+TEST_F(MainWindow, IsDrawnWithASmallBookOpen) {
+  const std::string book = dir.File("small.vdb");
+  WriteSmallBook(book);
+  Start({book});
+  EXPECT_TRUE(platform::testing::RenderToPng(Window(), PngPath("main-window.png")));
+  ModalScript script;
+  script.OnDialog("About", [](platform::HWND about) {
+    EXPECT_TRUE(platform::testing::RenderToPng(about, PngPath("about.png")));
+    platform::testing::Click(platform::GetDlgItem(about, platform::IDOK));
+  });
+  ChooseMenuItem(Window(), cmAbout);
+}
+
 }  // namespace

@@ -6,6 +6,12 @@
 #include "platform/Help.h"
 #include "platform/WindowApi.h"
 
+namespace {
+const std::string gPngDir = platform::testing::OutputDir();
+}
+
+std::string MainWindowFixture::PngPath(const std::string& name) { return gPngDir + "/" + name; }
+
 void MainWindowFixture::SetUp() {
   // Stream types may be registered only once in a process.
   static const bool started = (StartUnits(), true);

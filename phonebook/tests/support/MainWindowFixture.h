@@ -38,6 +38,9 @@ class MainWindowFixture : public ::testing::Test {
   // A small phone book written to path: two persons, one address in one
   // ZIP code, one marriage.
   static void WriteSmallBook(const std::string& path);
+  // Where the tests' pictures go: the harness's folder of the test run,
+  // not of the settings directory each test makes for itself.
+  static std::string PngPath(const std::string& name);
   // Marks the open book changed, as a confirmed edit does.
   void Change() const { Main().DataFile->SetModified(true); }
 
