@@ -7,6 +7,7 @@
 #include "platform/Dialog.h"
 #include "platform/Edit.h"
 #include "platform/GuiHarness.h"
+#include "platform/Keyboard.h"
 #include "platform/Validator.h"
 #include "platform/VirtualKeys.h"
 #include "platform/WindowApi.h"
@@ -24,10 +25,12 @@ class Recorder : public TEdit {
   }
   void KeyDown(TMessage& m) {
     keys.push_back(static_cast<int>(m.WParam));
+    controlHeld.push_back(GetKeyState(VK_CONTROL) < 0);
     if (m.WParam == 'Q') return;
     TEdit::WMKeyDown(m);
   }
   std::vector<int> keys;
+  std::vector<bool> controlHeld;
 };
 
 TEST(NativeInput, TypedKeysReachTheHandlersAndTheValidator) {
@@ -48,6 +51,27 @@ TEST(NativeInput, TypedKeysReachTheHandlersAndTheValidator) {
   ASSERT_GE(edit->keys.size(), 4u);
   EXPECT_EQ(edit->keys[0], 'A');
   EXPECT_EQ(edit->keys[2], 'X');
+}
+
+TEST(NativeInput, CtrlIsAsTheKeyFoundItNotAsTheKeyboardIsLater) {
+  TDialog dialog(nullptr, 100);
+  auto* edit = dialog.MakeChild<Recorder>(101, 6);
+  ASSERT_TRUE(dialog.Create());
+  ShowWindow(dialog.HWindow(), SW_SHOW);
+  internal::ToolkitWindowOf(dialog.HWindow())->Raise();
+  PumpMessages();
+  SetFocus(edit->HWindow());
+  PumpMessages();
+  if (GetFocus() != edit->HWindow()) GTEST_SKIP() << "the X server gives this window no focus";
+  // Ctrl goes down and up again before the program reads the N between.
+  wxUIActionSimulator sim;
+  sim.Char('n', wxMOD_CONTROL);
+  sim.Char('n');
+  for (int i = 0; i < 20; ++i) PumpMessages();
+  std::vector<bool> atN;
+  for (std::size_t i = 0; i < edit->keys.size(); ++i)
+    if (edit->keys[i] == 'N') atN.push_back(edit->controlHeld[i]);
+  EXPECT_EQ(atN, (std::vector<bool>{true, false}));
 }
 
 }  // namespace
