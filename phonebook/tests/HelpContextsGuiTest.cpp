@@ -52,6 +52,12 @@ TEST_F(HelpContexts, InHelpModeEachCommandShowsItsTopicInsteadOfRunning) {
   }
   EXPECT_EQ(Main().PhoneFile(), open);
   EXPECT_TRUE(platform::IsWindow(Window()));
+  // F1 held on a highlighted item.
+  help.clear();
+  platform::testing::MenuF1(Window(), cmFileNew);
+  PumpMessages();
+  EXPECT_EQ(help, (std::vector<HelpCall>{{platform::HELP_CONTEXT, 20008}}));
+  EXPECT_EQ(Main().PhoneFile(), open);
   // A button's click is a command like a menu choice: the default topic.
   help.clear();
   PressKey(Window(), platform::VK_F1);

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "platform/BufStream.h"
 #include "platform/ControlMessages.h"
 #include "platform/MessageBox.h"
 #include "platform/GuiHarness.h"
@@ -70,6 +71,30 @@ TEST_F(MainWindow, ANameThatCannotBeReadLeavesItRunningWithoutAFile) {
   EXPECT_EQ(Main().PhoneFile(), nullptr);
   EXPECT_EQ(platform::GetWindowText(Window()), "Dialvex - " + missing);
   ExpectFileCommands(false);
+}
+
+TEST_F(MainWindow, AFileThatHoldsNoPhoneBookIsRefused) {
+  // A stored list is a registered object, but no phone book.
+  const std::string list = dir.File("list.vdb");
+  {
+    auto persons = platform::New<TPersonList>();
+    platform::TBufStream s(list, platform::stCreate, 4096);
+    s.Put(persons.get());
+  }
+  const std::string cut = dir.File("cut.vdb");
+  WriteSmallBook(cut);
+  std::filesystem::resize_file(cut, 100);
+  Start();
+  for (auto [path, message] : {std::pair{list, "Either it is not a Dialvex file or it is corrupted."},
+                               std::pair{cut, "Error reading from file"}}) {
+    ModalScript script;
+    script.OnMessageBox(message, platform::IDOK);
+    Main().OpenFile(path);
+    EXPECT_TRUE(script.AllMet()) << path;
+    EXPECT_EQ(Main().PhoneFile(), nullptr) << path;
+    EXPECT_EQ(platform::GetWindowText(Window()), "Dialvex") << path;
+    ExpectFileCommands(false);
+  }
 }
 
 TEST_F(MainWindow, OpenReadsTheChosenFile) {
