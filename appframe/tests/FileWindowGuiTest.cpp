@@ -35,6 +35,7 @@ using platform::IDOK;
 using platform::IDYES;
 using platform::internal::NativeDialogRequest;
 using platform::testing::ChooseMenuItem;
+using platform::testing::HelpCall;
 using platform::testing::MenuF1;
 using platform::testing::ModalScript;
 using platform::testing::PressKey;
@@ -78,12 +79,6 @@ class TestFileWindow : public TFileWindow {
   TNoteFile* Note() const { return static_cast<TNoteFile*>(DataFile.get()); }
 };
 
-struct HelpCall {
-  unsigned command;
-  std::uintptr_t data;
-  bool operator==(const HelpCall&) const = default;
-};
-
 class FileWindow : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
@@ -92,17 +87,8 @@ class FileWindow : public ::testing::Test {
       platform::RegisterType<TOther>(kOtherType);
     }
   }
-  void SetUp() override {
-    platform::WinHelpProc = [this](platform::HWND, std::string_view, unsigned command, std::uintptr_t data) {
-      help.push_back({command, data});
-      return true;
-    };
-    ASSERT_TRUE(window.Create());
-  }
-  void TearDown() override {
-    platform::FailFileWritesFrom(0);
-    platform::WinHelpProc = nullptr;
-  }
+  void SetUp() override { ASSERT_TRUE(window.Create()); }
+  void TearDown() override { platform::FailFileWritesFrom(0); }
 
   static void WriteNote(const std::string& path, const std::string& text) {
     TNoteFile note;
@@ -133,7 +119,8 @@ class FileWindow : public ::testing::Test {
   platform::TApplication app{"Dialvex"};
   TestFileWindow window;
   ScratchDir dir{"file-window"};
-  std::vector<HelpCall> help;
+  platform::testing::HelpRecorder recorder;
+  std::vector<platform::testing::HelpCall>& help = recorder.Calls;
 };
 
 // Every action that asks the save question, run the same way: the script
@@ -470,13 +457,9 @@ TEST_F(FileWindow, TheHelpMenuOpensItsTopics) {
   platform::SendMessage(window.HWindow(), 0x0800, 0, 20038);
   EXPECT_EQ(help, (std::vector<HelpCall>{{platform::HELP_CONTEXT, 20038}}));
   // Search: the contents, then the search pane.
-  std::vector<std::string> macros;
-  platform::WinHelpProc = [&](platform::HWND, std::string_view, unsigned command, std::uintptr_t data) {
-    macros.push_back(command == platform::HELP_COMMAND ? reinterpret_cast<const char*>(data) : "index");
-    return true;
-  };
+  help.clear();
   ChooseMenuItem(window.HWindow(), cmHelpSearch);
-  EXPECT_EQ(macros, (std::vector<std::string>{"index", "search()"}));
+  EXPECT_EQ(help, (std::vector<HelpCall>{{platform::HELP_INDEX, 0, {}}, {platform::HELP_COMMAND, 0, "search()"}}));
 }
 
 TEST_F(FileWindow, AboutShowsTheNameAndTheVersion) {

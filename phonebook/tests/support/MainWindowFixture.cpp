@@ -16,16 +16,11 @@ void MainWindowFixture::SetUp() {
   // Stream types may be registered only once in a process.
   static const bool started = (StartUnits(), true);
   (void)started;
-  platform::WinHelpProc = [this](platform::HWND, std::string_view, unsigned command, std::uintptr_t data) {
-    help.push_back({command, data});
-    return true;
-  };
 }
 
 void MainWindowFixture::TearDown() {
   app.reset();
   platform::testing::PumpMessages();
-  platform::WinHelpProc = nullptr;
   platform::SetCommandLine(0, nullptr);
 }
 

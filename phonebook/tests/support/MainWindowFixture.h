@@ -14,12 +14,9 @@
 #include "DialvexApp.h"
 #include "MainWindow.h"
 #include "ScratchSettings.h"
+#include "platform/GuiHarness.h"
 
-struct HelpCall {
-  unsigned command;
-  std::uintptr_t data;
-  bool operator==(const HelpCall&) const = default;
-};
+using platform::testing::HelpCall;
 
 class MainWindowFixture : public ::testing::Test {
  protected:
@@ -46,5 +43,6 @@ class MainWindowFixture : public ::testing::Test {
 
   ScratchSettings settings{"main-window"};
   std::unique_ptr<TDialvexApp> app;
-  std::vector<HelpCall> help;
+  platform::testing::HelpRecorder recorder;
+  std::vector<HelpCall>& help = recorder.Calls;
 };

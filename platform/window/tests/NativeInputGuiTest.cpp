@@ -33,17 +33,27 @@ class Recorder : public TEdit {
   std::vector<bool> controlHeld;
 };
 
-TEST(NativeInput, TypedKeysReachTheHandlersAndTheValidator) {
-  TDialog dialog(nullptr, 100);
-  auto* edit = dialog.MakeChild<Recorder>(101, 6);
+// A dialog shown with the recording edit focused, for the X server's keys.
+class NativeInput : public ::testing::Test {
+ protected:
+  void SetUp() override { edit = dialog.MakeChild<Recorder>(101, 6); }
+  // False when the X server gives the window no focus.
+  bool ShowFocused() {
+    if (!dialog.Create()) return false;
+    ShowWindow(dialog.HWindow(), SW_SHOW);
+    internal::ToolkitWindowOf(dialog.HWindow())->Raise();
+    PumpMessages();
+    SetFocus(edit->HWindow());
+    PumpMessages();
+    return GetFocus() == edit->HWindow();
+  }
+  TDialog dialog{nullptr, 100};
+  Recorder* edit = nullptr;
+};
+
+TEST_F(NativeInput, TypedKeysReachTheHandlersAndTheValidator) {
   edit->SetValidator(std::make_unique<TFilterValidator>("abcq"));
-  ASSERT_TRUE(dialog.Create());
-  ShowWindow(dialog.HWindow(), SW_SHOW);
-  internal::ToolkitWindowOf(dialog.HWindow())->Raise();
-  PumpMessages();
-  SetFocus(edit->HWindow());
-  PumpMessages();
-  if (GetFocus() != edit->HWindow()) GTEST_SKIP() << "the X server gives this window no focus";
+  if (!ShowFocused()) GTEST_SKIP() << "the X server gives this window no focus";
   wxUIActionSimulator sim;
   sim.Text("abxqcab");
   for (int i = 0; i < 20; ++i) PumpMessages();
@@ -53,16 +63,8 @@ TEST(NativeInput, TypedKeysReachTheHandlersAndTheValidator) {
   EXPECT_EQ(edit->keys[2], 'X');
 }
 
-TEST(NativeInput, CtrlIsAsTheKeyFoundItNotAsTheKeyboardIsLater) {
-  TDialog dialog(nullptr, 100);
-  auto* edit = dialog.MakeChild<Recorder>(101, 6);
-  ASSERT_TRUE(dialog.Create());
-  ShowWindow(dialog.HWindow(), SW_SHOW);
-  internal::ToolkitWindowOf(dialog.HWindow())->Raise();
-  PumpMessages();
-  SetFocus(edit->HWindow());
-  PumpMessages();
-  if (GetFocus() != edit->HWindow()) GTEST_SKIP() << "the X server gives this window no focus";
+TEST_F(NativeInput, CtrlIsAsTheKeyFoundItNotAsTheKeyboardIsLater) {
+  if (!ShowFocused()) GTEST_SKIP() << "the X server gives this window no focus";
   // Ctrl goes down and up again before the program reads the N between.
   wxUIActionSimulator sim;
   sim.Char('n', wxMOD_CONTROL);
