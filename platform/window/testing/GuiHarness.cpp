@@ -32,6 +32,7 @@ void RequestClose(HWND window) { internal::InjectClose(window); }
 void MoveMouse(HWND window) { internal::InjectMouseMove(window); }
 void SetKeyDown(int vk, bool down) { internal::SetKeyState(vk, down); }
 bool RenderToPng(HWND window, const std::string& path) { return internal::RenderToPng(window, path); }
+bool RenderHelpViewerToPng(const std::string& path) { return internal::RenderHelpViewerToPng(path); }
 
 HelpRecorder::HelpRecorder() {
   WinHelpProc = [this](HWND, std::string_view, unsigned command, std::uintptr_t data) {

@@ -61,6 +61,8 @@ class HelpRecorder {
 
 // A PNG of the window; false when it cannot be drawn.
 bool RenderToPng(HWND window, const std::string& path);
+// A PNG of the help viewer's window; false while it is closed.
+bool RenderHelpViewerToPng(const std::string& path);
 // Where tests put their PNGs (created on first use).
 std::string OutputDir();
 
