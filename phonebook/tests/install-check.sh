@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the build into a folder of its own and checks what the desktop
-# needs: the program (finding LOCADEX in the same tree), its menu entry,
+# needs: the program (finding LOCADEX in the same tree), its help book, its menu entry,
 # icons and the phone books' type.
 set -euo pipefail
 build=$1
@@ -10,7 +10,7 @@ DESTDIR= cmake --install "$build" --prefix "$prefix" >/dev/null
 fail() { echo "install-check: $*" >&2; exit 1; }
 for f in bin/dialvex share/applications/dialvex.desktop share/mime/packages/dialvex-phonebook.xml \
          share/icons/hicolor/scalable/apps/dialvex.svg share/icons/hicolor/48x48/apps/dialvex.png \
-         share/icons/hicolor/256x256/apps/dialvex.png; do
+         share/icons/hicolor/256x256/apps/dialvex.png share/dialvex/dialvex.htb; do
   [ -f "$prefix/$f" ] || fail "missing $f"
 done
 lib=$(ls "$prefix"/lib*/liblocadex.so 2>/dev/null | head -n 1)
