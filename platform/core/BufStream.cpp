@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -249,6 +250,15 @@ int ReplaceFile(std::string_view from, std::string_view to) {
   if (::stat(target.c_str(), &st) == 0 && S_ISREG(st.st_mode)) ::chmod(source.c_str(), st.st_mode & 07777);
   if (::rename(source.c_str(), target.c_str()) != 0) return Dos(errno, IoDirection::kWrite);
   return 0;
+}
+
+std::string FinalFileName(std::string_view name) {
+  const std::string path = Cp1252ToUtf8(name);
+  char* resolved = ::realpath(path.c_str(), nullptr);
+  if (!resolved) return std::string(name);
+  std::string result = Utf8ToCp1252(resolved);
+  std::free(resolved);
+  return result;
 }
 
 bool RemoveFile(std::string_view name) { return ::unlink(Cp1252ToUtf8(name).c_str()) == 0; }
