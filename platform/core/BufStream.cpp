@@ -247,7 +247,12 @@ int ReplaceFile(std::string_view from, std::string_view to) {
   const std::string source = Cp1252ToUtf8(from);
   const std::string target = Cp1252ToUtf8(to);
   struct stat st;
-  if (::stat(target.c_str(), &st) == 0 && S_ISREG(st.st_mode)) ::chmod(source.c_str(), st.st_mode & 07777);
+  if (::stat(target.c_str(), &st) == 0) {
+    // A file the user may not write stays as it is, as writing it in place
+    // would have.
+    if (::access(target.c_str(), W_OK) != 0) return kDosAccessDenied;
+    if (S_ISREG(st.st_mode)) ::chmod(source.c_str(), st.st_mode & 07777);
+  }
   if (::rename(source.c_str(), target.c_str()) != 0) return Dos(errno, IoDirection::kWrite);
   return 0;
 }
