@@ -174,8 +174,7 @@ void DefaultProcedure(WindowRecord& record, TMessage& m) {
       // top-level window here is a dialog-style one, whose keys the dialog
       // keyboard handling consumes: none reaches the accelerator table.
       if (record.kind == WindowKind::Frame && MenuKey(record, vk)) return;
-      const bool shift = native ? scope->shift : GetKeyState(VK_SHIFT) < 0;
-      if (!alt && DialogKey(record, vk, shift, native)) return;
+      if (!alt && DialogKey(record, vk, GetKeyState(VK_SHIFT) < 0, native)) return;
       if (scope) scope->passToToolkit = true;
       return;
     }

@@ -105,7 +105,6 @@ struct NativeScope {
   unsigned message;
   bool passToToolkit = false;
   bool synthetic = false;  // made by the test harness, not the toolkit
-  bool shift = false;      // a native key's Shift, as the key event had it
   NativeScope* outer;
   NativeScope(HWND w, unsigned m);
   ~NativeScope();

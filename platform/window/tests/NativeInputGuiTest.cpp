@@ -8,6 +8,7 @@
 #include "platform/Dialog.h"
 #include "platform/Edit.h"
 #include "platform/GuiHarness.h"
+#include "platform/Keyboard.h"
 #include "platform/ScrollBar.h"
 #include "platform/Validator.h"
 #include "platform/VirtualKeys.h"
@@ -26,22 +27,13 @@ class Recorder : public TEdit {
   }
   void KeyDown(TMessage& m) {
     keys.push_back(static_cast<int>(m.WParam));
+    controlHeld.push_back(GetKeyState(VK_CONTROL) < 0);
     if (m.WParam == 'Q') return;
     TEdit::WMKeyDown(m);
   }
   std::vector<int> keys;
+  std::vector<bool> controlHeld;
 };
-
-// Shows the dialog and gives the control the X server's focus; false when
-// the server gives it none.
-bool FocusNatively(TDialog& dialog, HWND control) {
-  ShowWindow(dialog.HWindow(), SW_SHOW);
-  internal::ToolkitWindowOf(dialog.HWindow())->Raise();
-  PumpMessages();
-  SetFocus(control);
-  PumpMessages();
-  return GetFocus() == control;
-}
 
 // The X server's events take a few rounds to arrive.
 void Settle() {
@@ -58,12 +50,30 @@ void PressNatively(int key, int modifiers = wxMOD_NONE) {
   Settle();
 }
 
-TEST(NativeInput, TypedKeysReachTheHandlersAndTheValidator) {
-  TDialog dialog(nullptr, 100);
-  auto* edit = dialog.MakeChild<Recorder>(101, 6);
+// A dialog with a recording edit, shown for the X server's keys.
+class NativeInput : public ::testing::Test {
+ protected:
+  void SetUp() override { edit = dialog.MakeChild<Recorder>(101, 6); }
+  // Makes and shows the dialog and gives the control (the recording edit
+  // unless another is named) the X server's focus; false when the server
+  // gives it none.
+  bool ShowFocused(int controlId = 101) {
+    if (!dialog.Create()) return false;
+    ShowWindow(dialog.HWindow(), SW_SHOW);
+    internal::ToolkitWindowOf(dialog.HWindow())->Raise();
+    PumpMessages();
+    const HWND control = GetDlgItem(dialog.HWindow(), controlId);
+    SetFocus(control);
+    PumpMessages();
+    return GetFocus() == control;
+  }
+  TDialog dialog{nullptr, 100};
+  Recorder* edit = nullptr;
+};
+
+TEST_F(NativeInput, TypedKeysReachTheHandlersAndTheValidator) {
   edit->SetValidator(std::make_unique<TFilterValidator>("abcq"));
-  ASSERT_TRUE(dialog.Create());
-  if (!FocusNatively(dialog, edit->HWindow())) GTEST_SKIP() << "the X server gives this window no focus";
+  if (!ShowFocused()) GTEST_SKIP() << "the X server gives this window no focus";
   TypeNatively("abxqcab");
   EXPECT_EQ(edit->GetText(), "abcab");  // x refused by the filter, q swallowed, the limit 5
   ASSERT_GE(edit->keys.size(), 4u);
@@ -71,23 +81,31 @@ TEST(NativeInput, TypedKeysReachTheHandlersAndTheValidator) {
   EXPECT_EQ(edit->keys[2], 'X');
 }
 
-TEST(NativeInput, TypingStopsAtAComboBoxsLimit) {
-  TDialog dialog(nullptr, 100);
+TEST_F(NativeInput, CtrlIsAsTheKeyFoundItNotAsTheKeyboardIsLater) {
+  if (!ShowFocused()) GTEST_SKIP() << "the X server gives this window no focus";
+  // Ctrl goes down and up again before the program reads the N between.
+  wxUIActionSimulator sim;
+  sim.Char('n', wxMOD_CONTROL);
+  sim.Char('n');
+  Settle();
+  std::vector<bool> atN;
+  for (std::size_t i = 0; i < edit->keys.size(); ++i)
+    if (edit->keys[i] == 'N') atN.push_back(edit->controlHeld[i]);
+  EXPECT_EQ(atN, (std::vector<bool>{true, false}));
+}
+
+TEST_F(NativeInput, TypingStopsAtAComboBoxsLimit) {
   auto* combo = dialog.MakeChild<TComboBox>(108, 6);
-  ASSERT_TRUE(dialog.Create());
-  if (!FocusNatively(dialog, combo->HWindow())) GTEST_SKIP() << "the X server gives this window no focus";
+  if (!ShowFocused(108)) GTEST_SKIP() << "the X server gives this window no focus";
   TypeNatively("abcdefg");
   EXPECT_EQ(combo->GetText(), "abcde");
 }
 
-TEST(NativeInput, ShiftTabLeavesAListForABarThatTakesItsKeys) {
-  TDialog dialog(nullptr, 100);
+TEST_F(NativeInput, ShiftTabLeavesAListForABarThatTakesItsKeys) {
   auto* bar = dialog.MakeChild<TScrollBar>(110);  // a tab stop
-  ASSERT_TRUE(dialog.Create());
+  if (!ShowFocused(112)) GTEST_SKIP() << "the X server gives this window no focus";
   bar->SetRange(1, 12);
   bar->SetPosition(5);
-  const HWND list = GetDlgItem(dialog.HWindow(), 112);
-  if (!FocusNatively(dialog, list)) GTEST_SKIP() << "the X server gives this window no focus";
   PressNatively(WXK_TAB, wxMOD_SHIFT);  // the list takes every key, but not Tab
   ASSERT_EQ(GetFocus(), bar->HWindow());
   const std::pair<int, int> keys[] = {{WXK_RIGHT, 6}, {WXK_UP, 5}, {WXK_END, 12}, {WXK_PAGEUP, 2}, {WXK_HOME, 1}};

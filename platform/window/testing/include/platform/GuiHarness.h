@@ -4,6 +4,7 @@
 // the test at once and is cancelled.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -39,6 +40,24 @@ void SetKeyDown(int virtualKey, bool down);
 // through the controls' own messages.
 std::vector<std::string> ListBoxItems(HWND list);
 std::vector<std::string> ComboBoxItems(HWND combo);
+
+// While alive, every WinHelp call is recorded (and answered as done)
+// instead of opening the help viewer; a HELP_COMMAND's macro is kept as
+// its text.
+struct HelpCall {
+  unsigned Command;
+  std::uintptr_t Data;  // 0 for HELP_COMMAND, whose text is in Macro
+  std::string Macro = {};
+  bool operator==(const HelpCall&) const = default;
+};
+class HelpRecorder {
+ public:
+  HelpRecorder();
+  ~HelpRecorder();
+  HelpRecorder(const HelpRecorder&) = delete;
+  HelpRecorder& operator=(const HelpRecorder&) = delete;
+  std::vector<HelpCall> Calls;
+};
 
 // A PNG of the window; false when it cannot be drawn.
 bool RenderToPng(HWND window, const std::string& path);
