@@ -284,6 +284,38 @@ TEST_F(ControlsTest, EditSelectionReplaceAndLineEnds) {
   notes->Scroll(-100, -100);  // no crash at the top
 }
 
+// The copy command (24321, which a menu sends to the focused control) and
+// Ctrl+Insert put the edit's selection on the desktop's clipboard; the
+// selection holds at positions past the 16 bits of EM_GETSEL.
+TEST_F(ControlsTest, EditCopiesItsSelectionToTheClipboard) {
+  TDialog dialog(nullptr, kEveryControl);
+  TEdit* notes = dialog.MakeChild<TEdit>(102, 0);
+  ASSERT_TRUE(dialog.Create());
+  const std::string text = std::string(70000, 'x') + "\r\nlast words";
+  notes->SetText(text);
+  notes->SetSelection(70002, 70006);
+  int start = -1, end = -1;
+  notes->GetSelection(start, end);
+  EXPECT_EQ(start, 70002);
+  EXPECT_EQ(end, 70006);
+  SetFocus(notes->HWindow());
+  SendMessage(dialog.HWindow(), WM_COMMAND, 24321, 0);
+  EXPECT_EQ(ClipboardText(), "last");
+
+  notes->SetSelection(69998, 70007);
+  PressKey(notes->HWindow(), VK_INSERT, kControl);
+  EXPECT_EQ(ClipboardText(), "xx\r\nlast ");
+  PressKey(notes->HWindow(), VK_INSERT);  // Insert alone copies nothing
+  EXPECT_EQ(ClipboardText(), "xx\r\nlast ");
+
+  notes->SelectAll();
+  notes->GetSelection(start, end);
+  EXPECT_EQ(start, 0);
+  EXPECT_EQ(end, static_cast<int>(text.size()));
+  SendMessage(dialog.HWindow(), WM_COMMAND, 24321, 0);
+  EXPECT_EQ(ClipboardText(), text);
+}
+
 TEST_F(ControlsTest, EnterPressesTheDefaultButtonAndEscapeCancels) {
   ModalScript script;
   script.OnDialog("Simple", [](HWND d) {

@@ -40,6 +40,10 @@ void SetKeyDown(int virtualKey, bool down);
 std::vector<std::string> ListBoxItems(HWND list);
 std::vector<std::string> ComboBoxItems(HWND combo);
 
+// The text on the desktop's clipboard, as the system holds text
+// (Windows-1252, CR LF); empty when it holds none.
+std::string ClipboardText();
+
 // A PNG of the window; false when it cannot be drawn.
 bool RenderToPng(HWND window, const std::string& path);
 // Where tests put their PNGs (created on first use).
