@@ -1,7 +1,4 @@
-// The views' texts over a small book that holds the cases that go wrong:
-// empty middle name and birthday, no addresses, a ZIP code link that finds
-// nothing, February 29, year 0, one address linked twice by one person, a
-// street longer than a link box shows, a city that fills its field.
+// The views' texts over the fixture book, character for character.
 #include "phonebook/ViewTexts.h"
 
 #include <gtest/gtest.h>
@@ -10,97 +7,17 @@
 #include <string>
 #include <vector>
 
-#include "records/PhoneFile.h"
+#include "support/FixtureBook.h"
 
 namespace {
 
 constexpr int kFormat = 25;  // yyyy/mm/dd
-constexpr TObjectId kGone = 424242;  // a record that is not there (deleted)
-constexpr const char* kLongStreet = "1 Long Winding Road Past The Old Mill And Over The Hill To The Farm";
 
-class ViewTexts : public ::testing::Test {
+class ViewTexts : public ::testing::Test, protected FixtureBook {
  protected:
-  static void SetUpTestSuite() {
-    static bool started = [] {
-      InitPhoneBookStreams();
-      return true;
-    }();
-    (void)started;
-  }
-
-  void SetUp() override {
-    boston = AddZip(2134, "Boston", "MA");
-    sunnyvale = AddZip(94086, "Sunnyvale Heights X", "CA");  // 19 characters: the field's size
-    elm = AddAddress("12 Elm St\r\nApt 3", boston, 1234, 617, 555, 101);
-    oak = AddAddress("9 Oak Rd", kGone, 0, 0, 0, 0);
-    mill = AddAddress(kLongStreet, boston, 0, 508, 555, 1212);
-    pine = AddAddress("5 Pine Ave", sunnyvale, 0, 0, 0, 0);
-    al = AddPerson("Dr", "Albert", "J", "Al", "Ash", 1964, 2, 29, {mill, 0, 0, 0});
-    ann = AddPerson("Ms", "Annabel", "", "Ann", "Lee", 0, 0, 0, {0, 0, 0, 0});
-    bob = AddPerson("Mr", "Robert", "Q", "Bob", "Lee", 1960, 2, 29, {elm, elm, oak, kGone});
-    cy = AddPerson("", "Cyrus", "", "Cy", "Moe", 0, 3, 1, {0, 0, 0, 0});
-    dee = AddPerson("Mrs", "Deirdre", "", "Dee", "Ng", 1971, 2, 28, {0, 0, elm, 0});
-    eve = AddPerson("Ms", "Eve", "", "Eve", "Ng", 1980, 3, 1, {0, 0, 0, 0});
-    auto lees = std::make_unique<TMarriage>();
-    lees->Husband.SetTargetId(bob);
-    lees->Wife.SetTargetId(ann);
-    lees->Anniversary.SetDate(1985, 6, 1);
-    lees->Home.SetTargetId(elm);
-    lees->Children[0].SetTargetId(cy);
-    lees->Children[1].SetTargetId(kGone);
-    lees->Children[5].SetTargetId(dee);
-    ASSERT_EQ(book.GetMarriages().Insert(std::move(lees)), nullptr);
-    auto alone = std::make_unique<TMarriage>();
-    alone->Husband.SetTargetId(dee);
-    ASSERT_EQ(book.GetMarriages().Insert(std::move(alone)), nullptr);
-  }
-
-  TObjectId AddZip(int zip, const char* city, const char* state) {
-    auto z = std::make_unique<TZipCode>();
-    z->Zip = zip;
-    z->City = city;
-    z->State = state;
-    TObjectId id = z->Id();
-    EXPECT_EQ(book.GetZipCodes().Insert(std::move(z)), nullptr);
-    return id;
-  }
-  TObjectId AddAddress(const char* street, TObjectId zip, int plus4, int area, int exchange, int number) {
-    auto a = std::make_unique<TAddress>();
-    a->Street = street;
-    a->ZipCode.SetTargetId(zip);
-    a->Plus4 = plus4;
-    a->AreaCode = static_cast<std::int16_t>(area);
-    a->Exchange = static_cast<std::int16_t>(exchange);
-    a->Number = static_cast<std::int16_t>(number);
-    TObjectId id = a->Id();
-    EXPECT_EQ(book.GetAddresses().Insert(std::move(a)), nullptr);
-    return id;
-  }
-  TObjectId AddPerson(const char* title, const char* first, const char* middle, const char* common,
-                      const char* last, int year, int month, int day, std::array<TObjectId, 4> links) {
-    auto p = std::make_unique<TPerson>();
-    p->Title = title;
-    p->First = first;
-    p->Middle = middle;
-    p->CommonName = common;
-    p->Last = last;
-    p->Birthday.SetDate(year, month, day);
-    p->Current.SetTargetId(links[0]);
-    p->Work.SetTargetId(links[1]);
-    p->Parents.SetTargetId(links[2]);
-    p->Extra.SetTargetId(links[3]);
-    TObjectId id = p->Id();
-    EXPECT_EQ(book.GetPersons().Insert(std::move(p)), nullptr);
-    return id;
-  }
-
   std::string Text(int kind, TObjectId id) const {
-    return SelectedDataText(book, kind, ViewList(book, kind)->IndexOfId(id), kFormat);
+    return SelectedDataText(*book, kind, ViewList(*book, kind)->IndexOfId(id), kFormat);
   }
-
-  TPhoneFile book;
-  TObjectId boston, sunnyvale, elm, oak, mill, pine;
-  TObjectId al, ann, bob, cy, dee, eve;
 };
 
 std::vector<std::string> Strings(const std::vector<platform::ShortString>& texts) {
@@ -112,18 +29,18 @@ std::vector<std::string> Strings(const std::vector<platform::ShortString>& texts
 const std::string kElmBlock = "(617) 555-0101\r\n12 Elm St\r\nApt 3\r\nBoston, MA 02134-1234\r\n\r\n";
 
 TEST_F(ViewTexts, ListsInListOrderAndNothingForTheCalendars) {
-  EXPECT_EQ(Strings(ListTexts(book, vkPeople)),
+  EXPECT_EQ(Strings(ListTexts(*book, vkPeople)),
             (std::vector<std::string>{"Al Ash", "Ann Lee", "Bob Lee", "Cy Moe", "Dee Ng", "Eve Ng"}));
-  EXPECT_EQ(Strings(ListTexts(book, vkMarriages)), (std::vector<std::string>{"Bob & Ann Lee", "Dee Ng &  "}));
-  EXPECT_EQ(Strings(ListTexts(book, vkZipCodes)),
+  EXPECT_EQ(Strings(ListTexts(*book, vkMarriages)), (std::vector<std::string>{"Bob & Ann Lee", "Dee Ng &  "}));
+  EXPECT_EQ(Strings(ListTexts(*book, vkZipCodes)),
             (std::vector<std::string>{"Boston, MA 02134", "Sunnyvale Heights X, CA 94086"}));
-  const std::vector<std::string> addresses = Strings(ListTexts(book, vkAddresses));
+  const std::vector<std::string> addresses = Strings(ListTexts(*book, vkAddresses));
   ASSERT_EQ(addresses.size(), 4u);
-  EXPECT_EQ(addresses[static_cast<std::size_t>(book.GetAddresses().IndexOfId(mill))],
+  EXPECT_EQ(addresses[static_cast<std::size_t>(book->GetAddresses().IndexOfId(mill))],
             std::string("02134 : ") + kLongStreet);
   for (int kind : {int{vkBirthdays}, int{vkAnniversaries}, -1, kViewKinds}) {
-    EXPECT_TRUE(ListTexts(book, kind).empty()) << kind;
-    EXPECT_EQ(ViewList(book, kind), nullptr) << kind;
+    EXPECT_TRUE(ListTexts(*book, kind).empty()) << kind;
+    EXPECT_EQ(ViewList(*book, kind), nullptr) << kind;
   }
 }
 
@@ -165,8 +82,7 @@ TEST_F(ViewTexts, PersonTexts) {
 }
 
 TEST_F(ViewTexts, MarriageTexts) {
-  const TMarriageList& couples = book.GetMarriages();
-  EXPECT_EQ(SelectedDataText(book, vkMarriages, 0, kFormat),
+  EXPECT_EQ(Text(vkMarriages, lees),
             "Bob & Ann Lee\r\n"
             "anniversary: 1985/06/01\r\n"
             "\r\n"
@@ -175,7 +91,7 @@ TEST_F(ViewTexts, MarriageTexts) {
             "Cy Moe\r\n"
             "Dee Ng\r\n");
   // No wife, no date, no home, no children: the text ends with "children:".
-  EXPECT_EQ(SelectedDataText(book, vkMarriages, couples.Count() - 1, kFormat),
+  EXPECT_EQ(Text(vkMarriages, deeAlone),
             "Dee Ng &  \r\n"
             "anniversary: \r\n"
             "\r\n"
@@ -199,7 +115,7 @@ TEST_F(ViewTexts, AddressTextsListTheirResidents) {
 }
 
 TEST_F(ViewTexts, ZipCodeTextsListTheirAddressesInListOrder) {
-  const TAddressList& addresses = book.GetAddresses();
+  const TAddressList& addresses = book->GetAddresses();
   ASSERT_LT(addresses.IndexOfId(mill), addresses.IndexOfId(elm));
   EXPECT_EQ(Text(vkZipCodes, boston),
             "Boston, MA 02134     \r\n"
@@ -220,21 +136,21 @@ TEST_F(ViewTexts, ZipCodeTextsListTheirAddressesInListOrder) {
 
 TEST_F(ViewTexts, NoRecordAtThePositionGivesNoText) {
   for (int kind : {vkPeople, vkMarriages, vkAddresses, vkZipCodes}) {
-    const int count = ViewList(book, kind)->Count();
-    for (int position : {-1, count, count + 5}) EXPECT_EQ(SelectedDataText(book, kind, position, kFormat), "");
+    const int count = ViewList(*book, kind)->Count();
+    for (int position : {-1, count, count + 5}) EXPECT_EQ(SelectedDataText(*book, kind, position, kFormat), "");
   }
-  EXPECT_EQ(SelectedDataText(book, kViewKinds, 0, kFormat), "");
+  EXPECT_EQ(SelectedDataText(*book, kViewKinds, 0, kFormat), "");
 }
 
 // February 29 between the 28th and March 1, same days in list order, year 0
 // and no date left out; the date format applies.
 TEST_F(ViewTexts, CalendarsInDayOrder) {
-  EXPECT_EQ(SelectedDataText(book, vkBirthdays, -1, kFormat),
+  EXPECT_EQ(SelectedDataText(*book, vkBirthdays, -1, kFormat),
             "1971/02/28 - Dee Ng\r\n"
             "1964/02/29 - Al Ash\r\n"
             "1960/02/29 - Bob Lee\r\n"
             "1980/03/01 - Eve Ng\r\n");
-  EXPECT_EQ(SelectedDataText(book, vkAnniversaries, 3, 39), "June 01, 1985 (Saturday) - Bob & Ann Lee\r\n");
+  EXPECT_EQ(SelectedDataText(*book, vkAnniversaries, 3, 39), "June 01, 1985 (Saturday) - Bob & Ann Lee\r\n");
   TPhoneFile empty;
   EXPECT_EQ(SelectedDataText(empty, vkBirthdays, 0, kFormat), "");
 }
