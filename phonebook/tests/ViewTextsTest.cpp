@@ -45,6 +45,11 @@ TEST_F(ViewTexts, ListsInListOrderAndNothingForTheCalendars) {
 }
 
 TEST_F(ViewTexts, PersonTexts) {
+  const std::string kNoAddresses =
+      "current:    (none)\r\n\r\n"
+      "work:    (none)\r\n\r\n"
+      "parents:    (none)\r\n\r\n"
+      "extra:    (none)\r\n\r\n";
   struct Case {
     TObjectId* person;
     std::string text;
@@ -53,11 +58,7 @@ TEST_F(ViewTexts, PersonTexts) {
       {&ann,
        "Ms. Annabel  (Ann) Lee \r\n"
        "born: \r\n"
-       "\r\n"
-       "current:    (none)\r\n\r\n"
-       "work:    (none)\r\n\r\n"
-       "parents:    (none)\r\n\r\n"
-       "extra:    (none)\r\n\r\n"},
+       "\r\n" + kNoAddresses},
       // One address as current and work; one whose ZIP code is gone; a
       // deleted address.
       {&bob,
@@ -72,11 +73,7 @@ TEST_F(ViewTexts, PersonTexts) {
       {&cy,
        ". Cyrus  (Cy) Moe \r\n"
        "born: \r\n"
-       "\r\n"
-       "current:    (none)\r\n\r\n"
-       "work:    (none)\r\n\r\n"
-       "parents:    (none)\r\n\r\n"
-       "extra:    (none)\r\n\r\n"},
+       "\r\n" + kNoAddresses},
   };
   for (const Case& c : kCases) EXPECT_EQ(Text(vkPeople, *c.person), c.text);
 }
