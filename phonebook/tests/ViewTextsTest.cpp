@@ -15,6 +15,10 @@ constexpr int kFormat = 25;  // yyyy/mm/dd
 
 class ViewTexts : public ::testing::Test, protected FixtureBook {
  protected:
+  static void SetUpTestSuite() {
+    static const bool started = (InitPhoneBookStreams(), true);
+    (void)started;
+  }
   std::string Text(int kind, TObjectId id) const {
     return SelectedDataText(*book, kind, ViewList(*book, kind)->IndexOfId(id), kFormat);
   }

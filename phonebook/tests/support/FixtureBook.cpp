@@ -2,16 +2,7 @@
 
 #include <gtest/gtest.h>
 
-void StartPhoneBookStreams() {
-  static bool started = [] {
-    InitPhoneBookStreams();
-    return true;
-  }();
-  (void)started;
-}
-
 FixtureBook::FixtureBook() {
-  StartPhoneBookStreams();  // before the book: it clears the current lists
   book = std::make_unique<TPhoneFile>();
   boston = AddZip(2134, "Boston", "MA");
   sunnyvale = AddZip(94086, "Sunnyvale Heights X", "CA");  // 19 characters: the field's size

@@ -10,13 +10,12 @@
 
 #include "records/PhoneFile.h"
 
-// The stream types of a program that reads phone books; once.
-void StartPhoneBookStreams();
-
 inline constexpr TObjectId kGone = 424242;  // a record that is not there (deleted)
 inline constexpr const char* kLongStreet =
     "1 Long Winding Road Past The Old Mill And Over The Hill To The Farm";
 
+// Made once the stream types are registered (their registration clears
+// the current lists).
 struct FixtureBook {
   FixtureBook();
 
