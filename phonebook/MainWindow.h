@@ -99,6 +99,16 @@ class TDialvexMain : public TFileWindow {
   void AddMarriage();
   void FillList();
   void ShowSelectedData();
+  // The remembered position of People to ZipCodes; nullptr for the others.
+  std::int16_t* RememberedPosition(int kind);
+  // Runs the "Add New" dialog of a new record of the kind; the list takes
+  // it on OK.
+  void AddRecord(int kind, std::unique_ptr<TDataObject> record);
+  // After a record command: when the user confirmed it or the book's data
+  // changed all the same (inside a cancelled dialog), the lists whose
+  // order follows other records are put back in order and the book is
+  // marked modified.
+  void RecordsChanged(std::uint32_t changesBefore, bool confirmed);
   void PrintPersonEnvelope();
   void PrintMarriageEnvelope();
   void PrintAddressEnvelope();
