@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/BufStream.h"
+
 FixtureBook::FixtureBook() {
   book = std::make_unique<TPhoneFile>();
   boston = AddZip(2134, "Boston", "MA");
@@ -72,4 +74,11 @@ TObjectId FixtureBook::AddPerson(const char* title, const char* first, const cha
   TObjectId id = p->Id();
   EXPECT_EQ(book->GetPersons().Insert(std::move(p)), nullptr);
   return id;
+}
+
+void FixtureBook::Save(const std::string& path) const {
+  platform::TBufStream s(path, platform::stCreate, 4096);
+  s.Put(book.get());
+  s.Flush();
+  ASSERT_EQ(s.Status(), platform::stOk);
 }

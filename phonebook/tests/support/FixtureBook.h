@@ -7,6 +7,7 @@
 
 #include <array>
 #include <memory>
+#include <string>
 
 #include "records/PhoneFile.h"
 
@@ -18,6 +19,8 @@ inline constexpr const char* kLongStreet =
 // the current lists).
 struct FixtureBook {
   FixtureBook();
+  // Writes the book as a data file.
+  void Save(const std::string& path) const;
 
   // Its lists are the current ones until another book is made.
   std::unique_ptr<TPhoneFile> book;

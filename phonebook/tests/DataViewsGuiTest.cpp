@@ -1,0 +1,210 @@
+// The six views of the main window over the fixture book, as a user
+// switches and selects: each list, each entry's "Selected Data" text, the
+// list label and the buttons; Select all, Copy and Date Format on the
+// text; and a PNG of every view.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "appframe/DateFormatDialog.h"
+#include "foundation/Date.h"
+#include "platform/ControlMessages.h"
+#include "platform/MessageBox.h"
+#include "platform/GuiHarness.h"
+#include "platform/VirtualKeys.h"
+#include "platform/WindowApi.h"
+#include "support/FixtureBook.h"
+#include "support/MainWindowFixture.h"
+
+namespace {
+
+using platform::testing::ChooseMenuItem;
+using platform::testing::ClickListItem;
+using platform::testing::ListBoxItems;
+using platform::testing::ModalScript;
+using platform::testing::PumpMessages;
+using platform::testing::SelectComboItem;
+
+// Taken before a test's own settings directory replaces the run's, so the
+// pictures outlive the test.
+const std::string kPngDir = platform::testing::OutputDir();
+
+const char* const kKindNames[] = {"People", "Marriages", "Addresses", "ZipCodes", "Birthdays", "Anniversaries"};
+
+class DataViews : public MainWindowFixture {
+ protected:
+  // Starts the program on the fixture book.
+  void StartOn(const FixtureBook& fixture) {
+    const std::string path = dir.File("fixture.vdb");
+    fixture.Save(path);
+    Start({path});
+  }
+  void ShowKind(int kind) {
+    SelectComboItem(Control(idTypeCombo), kind);
+    PumpMessages();
+  }
+  std::string Shown() const { return platform::GetWindowText(Control(idSelectedData)); }
+  std::string Expected(int kind, int position) const {
+    return SelectedDataText(*Main().PhoneFile(), kind, position, DateFormat);
+  }
+  std::vector<std::string> ExpectedList(int kind) const {
+    std::vector<std::string> texts;
+    for (const auto& text : ListTexts(*Main().PhoneFile(), kind)) texts.push_back(text.str());
+    return texts;
+  }
+  int Selected() const {
+    return static_cast<int>(platform::SendMessage(Control(idItemList), platform::LB_GETCURSEL, 0, 0));
+  }
+  // Add, Edit, Print, Delete.
+  std::vector<bool> Buttons() const {
+    std::vector<bool> states;
+    for (int id : {idAddButton, idEditButton, idPrintButton, idDeleteButton})
+      states.push_back(platform::IsWindowEnabled(Control(id)));
+    return states;
+  }
+
+  ScratchDir dir{"data-views"};
+};
+
+TEST_F(DataViews, EachViewShowsItsListAndEveryEntrysText) {
+  FixtureBook fixture;
+  StartOn(fixture);
+  for (int kind = 0; kind < kViewKinds; ++kind) {
+    SCOPED_TRACE(kKindNames[kind]);
+    ShowKind(kind);
+    EXPECT_EQ(platform::GetWindowText(Control(idListLabel)), std::string("List of ") + kKindNames[kind]);
+    const std::vector<std::string> items = ListBoxItems(Control(idItemList));
+    EXPECT_EQ(items, ExpectedList(kind));
+    if (kind >= vkBirthdays) {
+      EXPECT_EQ(Shown(), Expected(kind, -1));
+      continue;
+    }
+    for (int i = 0; i < static_cast<int>(items.size()); ++i) {
+      ClickListItem(Control(idItemList), i);
+      PumpMessages();
+      EXPECT_EQ(Shown(), Expected(kind, i)) << i;
+      EXPECT_FALSE(Shown().empty());
+    }
+  }
+  // The window shows the texts themselves, not only the same function's.
+  ShowKind(vkPeople);
+  ClickListItem(Control(idItemList), Main().PhoneFile()->GetPersons().IndexOfId(fixture.ann));
+  PumpMessages();
+  EXPECT_EQ(Shown(),
+            "Ms. Annabel  (Ann) Lee \r\nborn: \r\n\r\n"
+            "current:    (none)\r\n\r\nwork:    (none)\r\n\r\nparents:    (none)\r\n\r\nextra:    (none)\r\n\r\n");
+}
+
+// Each kind remembers its own position; a view opens on it again.
+TEST_F(DataViews, EachKindKeepsItsPosition) {
+  FixtureBook fixture;
+  StartOn(fixture);
+  EXPECT_EQ(Selected(), 0);  // the constructor's position: the first person
+  ClickListItem(Control(idItemList), 2);
+  ShowKind(vkAddresses);
+  ClickListItem(Control(idItemList), 3);
+  ShowKind(vkBirthdays);
+  ShowKind(vkPeople);
+  EXPECT_EQ(Selected(), 2);
+  EXPECT_EQ(Shown(), Expected(vkPeople, 2));
+  ShowKind(vkAddresses);
+  EXPECT_EQ(Selected(), 3);
+  EXPECT_EQ(Shown(), Expected(vkAddresses, 3));
+}
+
+TEST_F(DataViews, ButtonsFollowTheKindAndItsEntries) {
+  struct Case {
+    int kind;
+    std::vector<bool> filled, empty;  // Add, Edit, Print, Delete
+  } const kCases[] = {
+      {vkPeople, {true, true, true, true}, {true, false, false, false}},
+      {vkMarriages, {true, true, true, true}, {true, false, false, false}},
+      {vkAddresses, {true, true, true, true}, {true, false, false, false}},
+      {vkZipCodes, {true, true, false, true}, {true, false, false, false}},
+      {vkBirthdays, {false, false, true, false}, {false, false, true, false}},
+      {vkAnniversaries, {false, false, true, false}, {false, false, true, false}},
+  };
+  FixtureBook fixture;
+  StartOn(fixture);
+  for (const Case& c : kCases) {
+    ShowKind(c.kind);
+    EXPECT_EQ(Buttons(), c.filled) << kKindNames[c.kind];
+  }
+  // New rebuilds the view after the caption's update, which enabled all four.
+  ChooseMenuItem(Window(), cmFileNew);
+  PumpMessages();
+  EXPECT_EQ(Buttons(), kCases[vkAnniversaries].empty);
+  for (const Case& c : kCases) {
+    ShowKind(c.kind);
+    EXPECT_EQ(Buttons(), c.empty) << kKindNames[c.kind];
+    EXPECT_EQ(Shown(), "") << kKindNames[c.kind];
+  }
+}
+
+// A calendar of a large book holds every day, past the 16-bit positions:
+// Select all takes all of it and Copy (the menu's, and Ctrl+Insert in the
+// text) puts it on the desktop's clipboard.
+TEST_F(DataViews, SelectAllAndCopyTakeTheWholeText) {
+  FixtureBook fixture;
+  for (int i = 0; i < 3000; ++i) {
+    auto p = std::make_unique<TPerson>();
+    p->CommonName = "Person";
+    p->Last = std::to_string(10000 + i);
+    p->Birthday.SetDate(1900 + i % 100, 1 + i % 12, 1 + i % 28);
+    ASSERT_EQ(fixture.book->GetPersons().Insert(std::move(p)), nullptr);
+  }
+  StartOn(fixture);
+  ShowKind(vkBirthdays);
+  const std::string text = Shown();
+  ASSERT_GT(text.size(), 65535u);
+  EXPECT_EQ(text, Expected(vkBirthdays, -1));
+
+  ChooseMenuItem(Window(), cmSelectAll);
+  PumpMessages();
+  int start = -1, end = -1;
+  Main().SelectedData->GetSelection(start, end);
+  EXPECT_EQ(start, 0);
+  EXPECT_EQ(end, static_cast<int>(text.size()));
+  platform::SetFocus(Control(idSelectedData));
+  ChooseMenuItem(Window(), cmEditCopy);
+  PumpMessages();
+  EXPECT_EQ(platform::testing::ClipboardText(), text);
+
+  Main().SelectedData->SetSelection(0, 12);
+  platform::testing::PressKey(Control(idSelectedData), platform::VK_INSERT, platform::testing::kControl);
+  EXPECT_EQ(platform::testing::ClipboardText(), text.substr(0, 12));
+}
+
+TEST_F(DataViews, DateFormatRedrawsTheTextAtOnce) {
+  FixtureBook fixture;
+  StartOn(fixture);
+  ShowKind(vkMarriages);
+  ClickListItem(Control(idItemList), Main().PhoneFile()->GetMarriages().IndexOfId(fixture.lees));
+  PumpMessages();
+  ModalScript script;
+  script.OnDialog("Date Format", [&](platform::HWND d) {
+    ClickListItem(platform::GetDlgItem(d, kDateFormatList), 39);
+    platform::testing::Click(platform::GetDlgItem(d, platform::IDOK));
+  });
+  ChooseMenuItem(Window(), cmDateFormat);
+  PumpMessages();
+  EXPECT_TRUE(script.AllMet());
+  EXPECT_NE(Shown().find("anniversary: June 01, 1985 (Saturday)\r\n"), std::string::npos) << Shown();
+}
+
+TEST_F(DataViews, PictureOfEachView) {
+  FixtureBook fixture;
+  StartOn(fixture);
+  for (int kind = 0; kind < kViewKinds; ++kind) {
+    ShowKind(kind);
+    if (kind < vkBirthdays) {
+      ClickListItem(Control(idItemList), 1);
+      PumpMessages();
+    }
+    const std::string png = kPngDir + "/main-" + kKindNames[kind] + ".png";
+    EXPECT_TRUE(platform::testing::RenderToPng(Window(), png)) << png;
+  }
+}
+
+}  // namespace
