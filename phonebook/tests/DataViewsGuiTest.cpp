@@ -14,17 +14,14 @@
 #include "platform/GuiHarness.h"
 #include "platform/VirtualKeys.h"
 #include "platform/WindowApi.h"
-#include "support/FixtureBook.h"
-#include "support/MainWindowFixture.h"
+#include "support/ViewWindowFixture.h"
 
 namespace {
 
 using platform::testing::ChooseMenuItem;
 using platform::testing::ClickListItem;
-using platform::testing::ListBoxItems;
 using platform::testing::ModalScript;
 using platform::testing::PumpMessages;
-using platform::testing::SelectComboItem;
 
 // Taken before a test's own settings directory replaces the run's, so the
 // pictures outlive the test.
@@ -32,40 +29,7 @@ const std::string kPngDir = platform::testing::OutputDir();
 
 const char* const kKindNames[] = {"People", "Marriages", "Addresses", "ZipCodes", "Birthdays", "Anniversaries"};
 
-class DataViews : public MainWindowFixture {
- protected:
-  // Starts the program on the fixture book.
-  void StartOn(const FixtureBook& fixture) {
-    const std::string path = dir.File("fixture.vdb");
-    fixture.Save(path);
-    Start({path});
-  }
-  void ShowKind(int kind) {
-    SelectComboItem(Control(idTypeCombo), kind);
-    PumpMessages();
-  }
-  std::string Shown() const { return platform::GetWindowText(Control(idSelectedData)); }
-  std::string Expected(int kind, int position) const {
-    return SelectedDataText(*Main().PhoneFile(), kind, position, DateFormat);
-  }
-  std::vector<std::string> ExpectedList(int kind) const {
-    std::vector<std::string> texts;
-    for (const auto& text : ListTexts(*Main().PhoneFile(), kind)) texts.push_back(text.str());
-    return texts;
-  }
-  int Selected() const {
-    return static_cast<int>(platform::SendMessage(Control(idItemList), platform::LB_GETCURSEL, 0, 0));
-  }
-  // Add, Edit, Print, Delete.
-  std::vector<bool> Buttons() const {
-    std::vector<bool> states;
-    for (int id : {idAddButton, idEditButton, idPrintButton, idDeleteButton})
-      states.push_back(platform::IsWindowEnabled(Control(id)));
-    return states;
-  }
-
-  ScratchDir dir{"data-views"};
-};
+using DataViews = ViewWindowFixture;
 
 TEST_F(DataViews, EachViewShowsItsListAndEveryEntrysText) {
   FixtureBook fixture;
@@ -74,23 +38,20 @@ TEST_F(DataViews, EachViewShowsItsListAndEveryEntrysText) {
     SCOPED_TRACE(kKindNames[kind]);
     ShowKind(kind);
     EXPECT_EQ(platform::GetWindowText(Control(idListLabel)), std::string("List of ") + kKindNames[kind]);
-    const std::vector<std::string> items = ListBoxItems(Control(idItemList));
+    const std::vector<std::string> items = Listed();
     EXPECT_EQ(items, ExpectedList(kind));
     if (kind >= vkBirthdays) {
       EXPECT_EQ(Shown(), Expected(kind, -1));
       continue;
     }
     for (int i = 0; i < static_cast<int>(items.size()); ++i) {
-      ClickListItem(Control(idItemList), i);
-      PumpMessages();
+      Select(i);
       EXPECT_EQ(Shown(), Expected(kind, i)) << i;
       EXPECT_FALSE(Shown().empty());
     }
   }
   // The window shows the texts themselves, not only the same function's.
-  ShowKind(vkPeople);
-  ClickListItem(Control(idItemList), Main().PhoneFile()->GetPersons().IndexOfId(fixture.ann));
-  PumpMessages();
+  ShowRecord(vkPeople, fixture.ann);
   EXPECT_EQ(Shown(),
             "Ms. Annabel  (Ann) Lee \r\nborn: \r\n\r\n"
             "current:    (none)\r\n\r\nwork:    (none)\r\n\r\nparents:    (none)\r\n\r\nextra:    (none)\r\n\r\n");
@@ -101,9 +62,9 @@ TEST_F(DataViews, EachKindKeepsItsPosition) {
   FixtureBook fixture;
   StartOn(fixture);
   EXPECT_EQ(Selected(), 0);  // the constructor's position: the first person
-  ClickListItem(Control(idItemList), 2);
+  Select(2);
   ShowKind(vkAddresses);
-  ClickListItem(Control(idItemList), 3);
+  Select(3);
   ShowKind(vkBirthdays);
   ShowKind(vkPeople);
   EXPECT_EQ(Selected(), 2);
@@ -179,9 +140,7 @@ TEST_F(DataViews, SelectAllAndCopyTakeTheWholeText) {
 TEST_F(DataViews, DateFormatRedrawsTheTextAtOnce) {
   FixtureBook fixture;
   StartOn(fixture);
-  ShowKind(vkMarriages);
-  ClickListItem(Control(idItemList), Main().PhoneFile()->GetMarriages().IndexOfId(fixture.lees));
-  PumpMessages();
+  ShowRecord(vkMarriages, fixture.lees);
   ModalScript script;
   script.OnDialog("Date Format", [&](platform::HWND d) {
     ClickListItem(platform::GetDlgItem(d, kDateFormatList), 39);
@@ -198,10 +157,7 @@ TEST_F(DataViews, PictureOfEachView) {
   StartOn(fixture);
   for (int kind = 0; kind < kViewKinds; ++kind) {
     ShowKind(kind);
-    if (kind < vkBirthdays) {
-      ClickListItem(Control(idItemList), 1);
-      PumpMessages();
-    }
+    if (kind < vkBirthdays) Select(1);
     const std::string png = kPngDir + "/main-" + kKindNames[kind] + ".png";
     EXPECT_TRUE(platform::testing::RenderToPng(Window(), png)) << png;
   }
