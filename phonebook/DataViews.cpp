@@ -49,8 +49,11 @@ void TDialvexMain::FillList() {
     return;
   }
   const int kind = ViewKind();
+  // One scroll bar update for the whole list, not one for each entry.
+  platform::SendMessage(ItemList->HWindow(), platform::WM_SETREDRAW, 0, 0);
   for (const platform::ShortString& text : ListTexts(*book, kind)) ItemList->AddString(text);
   if (const std::int16_t* remembered = RememberedPosition(kind)) ItemList->SetSelIndex(*remembered);
+  platform::SendMessage(ItemList->HWindow(), platform::WM_SETREDRAW, 1, 0);
   const ButtonStates buttons = ButtonsFor(kind, ItemList->GetCount());
   platform::EnableWindow(AddButton->HWindow(), buttons.add);
   platform::EnableWindow(EditButton->HWindow(), buttons.edit);

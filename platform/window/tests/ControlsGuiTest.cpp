@@ -372,6 +372,23 @@ TEST_F(ControlsTest, KeyHandlersSeeKeysFirstAndMaySwallowThem) {
                                                    "sys 115 alt"}));
 }
 
+// With WM_SETREDRAW off the list still takes its entries; its scroll bar
+// catches up when redrawing is turned on again.
+TEST_F(ControlsTest, ListBoxFilledWithRedrawingOff) {
+  TDialog dialog(nullptr, kEveryControl);
+  TListBox* list = dialog.MakeChild<TListBox>(107);
+  ASSERT_TRUE(dialog.Create());
+  wxWindow* native = internal::ToolkitWindowOf(list->HWindow());
+  SendMessage(list->HWindow(), WM_SETREDRAW, 0, 0);
+  for (int i = 0; i < 200; ++i) list->AddString("entry " + std::to_string(i));
+  EXPECT_EQ(list->SetSelIndex(150), 150);
+  EXPECT_EQ(list->GetCount(), 200);
+  EXPECT_LT(native->GetScrollRange(wxVERTICAL), 200);
+  SendMessage(list->HWindow(), WM_SETREDRAW, 1, 0);
+  EXPECT_EQ(native->GetScrollRange(wxVERTICAL), 200);
+  EXPECT_GT(native->GetScrollPos(wxVERTICAL), 100);  // the selection in view
+}
+
 TEST_F(ControlsTest, ListBoxSelectionFromCodeSendsNoNotificationButAUsersDoes) {
   TDialog dialog(nullptr, kEveryControl);
   TListBox* list = dialog.MakeChild<TListBox>(107);
