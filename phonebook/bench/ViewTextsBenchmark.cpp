@@ -15,7 +15,7 @@ namespace {
 
 const TPhoneFile& Book() {
   static const std::unique_ptr<TPhoneFile> book = [] {
-    StartFullPhoneBookStreams();
+    StartFullPhoneBook();
     return FullPhoneBook();
   }();
   return *book;

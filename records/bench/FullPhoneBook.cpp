@@ -5,10 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "foundation/Date.h"
 #include "platform/MessageBox.h"
 
-void StartFullPhoneBookStreams() {
+void StartFullPhoneBook() {
   static bool started = [] {
     platform::MessageBoxProc = [](platform::HWND, std::string_view, std::string_view, unsigned) {
       return platform::IDOK;

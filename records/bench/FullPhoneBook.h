@@ -1,7 +1,6 @@
-// A phone book at the lists' limits, for the benchmarks: 16,380 persons,
-// ZIP codes and addresses, each person with four address links and a
-// birthday, 8,190 marriages with all ten person links, a home address and
-// an anniversary (about 8 MB on disk).
+// A phone book at the lists' limits for the benchmarks: 16,380 persons, ZIP
+// codes and addresses, each person with four address links and a birthday,
+// 8,190 marriages with all ten person links and a home address.
 #pragma once
 
 #include <memory>
@@ -11,8 +10,6 @@
 inline constexpr int kFullBookRecords = 16380;
 inline constexpr int kFullBookMarriages = 8190;
 
-// The stream types, and message boxes answered at once; once per program.
-void StartFullPhoneBookStreams();
-
-// Creation order is also each list's order, so every insert goes at the end.
+// The stream types and dates, and message boxes answered at once; once.
+void StartFullPhoneBook();
 std::unique_ptr<TPhoneFile> FullPhoneBook();

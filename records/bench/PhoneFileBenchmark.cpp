@@ -1,7 +1,9 @@
-// The phone book at the lists' limits (FullPhoneBook.h): times saving it to
-// a file through the 4096-byte buffered stream, loading it back, and
-// resolving every link of every record once; reports the heap the loaded
-// phone book takes beside the file's size.
+// A phone book at the lists' limits: 16,380 persons, ZIP codes and
+// addresses, each person with four address links and a birthday, 8,190
+// marriages with all ten person links and a home address (about 8 MB on
+// disk). Times saving it to a file through the 4096-byte buffered stream,
+// loading it back, and resolving every link of every record once; reports
+// the heap the loaded phone book takes beside the file's size.
 //
 //   build/records/records_benchmark [--benchmark_filter=...]
 #include <benchmark/benchmark.h>
@@ -41,7 +43,7 @@ std::unique_ptr<TPhoneFile> Load() {
 std::size_t HeapInUse() { return mallinfo2().uordblks; }
 
 void BM_SaveFullPhoneBook(benchmark::State& state) {
-  StartFullPhoneBookStreams();
+  StartFullPhoneBook();
   auto book = FullPhoneBook();
   std::int64_t size = 0;
   for (auto _ : state) size = Save(*book);
@@ -51,7 +53,7 @@ void BM_SaveFullPhoneBook(benchmark::State& state) {
 BENCHMARK(BM_SaveFullPhoneBook)->Unit(benchmark::kMillisecond);
 
 void BM_LoadFullPhoneBook(benchmark::State& state) {
-  StartFullPhoneBookStreams();
+  StartFullPhoneBook();
   std::int64_t size = Save(*FullPhoneBook());
   std::size_t heap = 0;
   for (auto _ : state) {
@@ -70,7 +72,7 @@ void BM_LoadFullPhoneBook(benchmark::State& state) {
 BENCHMARK(BM_LoadFullPhoneBook)->Unit(benchmark::kMillisecond);
 
 void BM_ResolveEveryLink(benchmark::State& state) {
-  StartFullPhoneBookStreams();
+  StartFullPhoneBook();
   Save(*FullPhoneBook());
   std::unique_ptr<TPhoneFile> book = Load();
   std::int64_t links = 0;
