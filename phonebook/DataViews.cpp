@@ -73,11 +73,12 @@ void TDialvexMain::ShowSelectedData() {
     // The calendars walk the whole book.
     const bool calendar = kind == vkBirthdays || kind == vkAnniversaries;
     if (calendar) BeginWait();
-    const std::string text = SelectedDataText(*book, kind, position, DateFormat);
-    SelectedData->SetText("");
     // Whatever its length: a large book's calendar lists every day.
     platform::SendMessage(SelectedData->HWindow(), platform::EM_LIMITTEXT, 0, 0);
-    SelectedData->Insert(text);
+    // Set as a whole, with the caret at its start, so that a text of any
+    // length shows from its first line (inserted, a long calendar would
+    // show its last days, which scrolling back 100 lines does not undo).
+    SelectedData->SetText(SelectedDataText(*book, kind, position, DateFormat));
     if (calendar) EndWait();
   }
   SelectedData->Scroll(-100, -100);

@@ -120,10 +120,15 @@ TEST_F(DataViews, SelectAllAndCopyTakeTheWholeText) {
   const std::string text = Shown();
   ASSERT_GT(text.size(), 65535u);
   EXPECT_EQ(text, Expected(vkBirthdays, -1));
+  // It shows from January: the caret is at its start.
+  int start = -1, end = -1;
+  Main().SelectedData->GetSelection(start, end);
+  EXPECT_EQ(start, 0);
+  EXPECT_EQ(end, 0);
+  EXPECT_TRUE(platform::testing::RenderToPng(Window(), kPngDir + "/main-Birthdays-large.png"));
 
   ChooseMenuItem(Window(), cmSelectAll);
   PumpMessages();
-  int start = -1, end = -1;
   Main().SelectedData->GetSelection(start, end);
   EXPECT_EQ(start, 0);
   EXPECT_EQ(end, static_cast<int>(text.size()));
