@@ -101,14 +101,16 @@ class TDialvexMain : public TFileWindow {
   void ShowSelectedData();
   // The remembered position of People to ZipCodes; nullptr for the others.
   std::int16_t* RememberedPosition(int kind);
+  // The current view's list and its remembered position; the list is
+  // nullptr without a book and for the calendars.
+  TDataList* ViewedList(std::int16_t*& remembered);
   // Runs the "Add New" dialog of a new record of the kind; the list takes
   // it on OK.
   void AddRecord(int kind, std::unique_ptr<TDataObject> record);
-  // After a record command: when the user confirmed it or the book's data
-  // changed all the same (inside a cancelled dialog), the lists whose
-  // order follows other records are put back in order and the book is
-  // marked modified.
-  void RecordsChanged(std::uint32_t changesBefore, bool confirmed);
+  // After a record command that changed the data (confirmed, or inside a
+  // cancelled dialog): the lists whose order follows other records are put
+  // back in order and the book is marked modified.
+  void DataChanged();
   void PrintPersonEnvelope();
   void PrintMarriageEnvelope();
   void PrintAddressEnvelope();

@@ -18,33 +18,34 @@ constexpr std::uint32_t kMainWindowHelp = 20044;
 
 void TDialvexMain::IdHelp(TMessage&) { platform::SendMessage(HWindow(), wm_HelpRequest, 0, kMainWindowHelp); }
 
-void TDialvexMain::RecordsChanged(std::uint32_t changesBefore, bool confirmed) {
+TDataList* TDialvexMain::ViewedList(std::int16_t*& remembered) {
+  remembered = RememberedPosition(ViewKind());
+  TPhoneFile* book = PhoneFile();
+  return book == nullptr ? nullptr : ViewList(*book, ViewKind());
+}
+
+void TDialvexMain::DataChanged() {
   TPhoneFile& book = *PhoneFile();
-  const bool changed = confirmed || book.ChangeCount() != changesBefore;
-  if (changed) {
-    // Addresses sort by their ZIP codes and couples by their names.
-    book.GetAddresses().Resort();
-    book.GetMarriages().Resort();
-    book.SetModified(true);
-  }
+  // Addresses sort by their ZIP codes and couples by their names.
+  book.GetAddresses().Resort();
+  book.GetMarriages().Resort();
+  book.SetModified(true);
 }
 
 void TDialvexMain::IdEdit(TMessage&) {
-  TPhoneFile* book = PhoneFile();
-  if (book == nullptr) return;
-  const int kind = ViewKind();
-  TDataList* list = ViewList(*book, kind);
-  std::int16_t* remembered = RememberedPosition(kind);
+  std::int16_t* remembered = nullptr;
+  TDataList* list = ViewedList(remembered);
   if (list == nullptr) return;
   int position = ItemList->GetSelIndex();
   *remembered = static_cast<std::int16_t>(position);
   const TDataObject* record = list->ItemAt(position);
   if (record == nullptr) return;
-  const std::uint32_t before = book->ChangeCount();
-  const bool ok = list->EditAt(this, position);
-  RecordsChanged(before, ok);
+  const std::uint32_t before = PhoneFile()->ChangeCount();
+  // Cancel too can leave changes: a link box of the dialog may have added
+  // a record or relinked this one.
+  if (list->EditAt(this, position) || PhoneFile()->ChangeCount() != before) DataChanged();
   *remembered = static_cast<std::int16_t>(list->PositionOf(record));
-  // Also after Cancel: a link box of the dialog may have moved the record.
+  // Also after Cancel: the record may have moved.
   FillList();
 }
 
@@ -60,14 +61,15 @@ void TDialvexMain::IdAdd(TMessage&) {
 }
 
 void TDialvexMain::AddRecord(int kind, std::unique_ptr<TDataObject> record) {
-  TPhoneFile& book = *PhoneFile();
-  TDataList& list = *ViewList(book, kind);
+  TDataList& list = *ViewList(*PhoneFile(), kind);
   const TObjectId id = record->Id();
-  const std::uint32_t before = book.ChangeCount();
+  const std::uint32_t before = PhoneFile()->ChangeCount();
   const bool ok = list.NewItem(this, std::move(record));
-  RecordsChanged(before, ok);
+  // A cancelled dialog may still have added records through its link boxes.
+  if (PhoneFile()->ChangeCount() == before) return;
+  DataChanged();
   if (ok) *RememberedPosition(kind) = static_cast<std::int16_t>(list.IndexOfId(id));
-  if (book.ChangeCount() != before) FillList();
+  FillList();
 }
 
 void TDialvexMain::AddZipCode() { AddRecord(vkZipCodes, std::make_unique<TZipCode>()); }
@@ -79,20 +81,16 @@ void TDialvexMain::AddPerson() { AddRecord(vkPeople, std::make_unique<TPerson>()
 void TDialvexMain::AddMarriage() { AddRecord(vkMarriages, std::make_unique<TMarriage>()); }
 
 void TDialvexMain::IdDelete(TMessage&) {
-  TPhoneFile* book = PhoneFile();
-  if (book == nullptr) return;
-  const int kind = ViewKind();
-  TDataList* list = ViewList(*book, kind);
-  std::int16_t* remembered = RememberedPosition(kind);
+  std::int16_t* remembered = nullptr;
+  TDataList* list = ViewedList(remembered);
   if (list == nullptr) return;
   int position = ItemList->GetSelIndex();
-  const std::uint32_t before = book->ChangeCount();
   const bool deleted = list->DeleteAt(this, position);
   // -1 once the question was asked, so No leaves nothing selected when the
   // list is next filled.
   *remembered = static_cast<std::int16_t>(position);
   if (!deleted) return;
-  RecordsChanged(before, true);
+  DataChanged();
   *remembered = 0;
   FillList();
 }
