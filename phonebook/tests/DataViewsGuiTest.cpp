@@ -108,13 +108,7 @@ TEST_F(DataViews, ButtonsFollowTheKindAndItsEntries) {
 // text) puts it on the desktop's clipboard.
 TEST_F(DataViews, SelectAllAndCopyTakeTheWholeText) {
   FixtureBook fixture;
-  for (int i = 0; i < 3000; ++i) {
-    auto p = std::make_unique<TPerson>();
-    p->CommonName = "Person";
-    p->Last = std::to_string(10000 + i);
-    p->Birthday.SetDate(1900 + i % 100, 1 + i % 12, 1 + i % 28);
-    ASSERT_EQ(fixture.book->GetPersons().Insert(std::move(p)), nullptr);
-  }
+  AddBirthdayCrowd(*fixture.book);
   StartOn(fixture);
   ShowKind(vkBirthdays);
   const std::string text = Shown();

@@ -160,13 +160,7 @@ TEST_F(ViewTexts, CalendarsInDayOrder) {
 // entries of the year frame it.
 TEST_F(ViewTexts, CalendarIsNotCutForALargeBook) {
   TPhoneFile large;
-  for (int i = 0; i < 3000; ++i) {
-    auto p = std::make_unique<TPerson>();
-    p->CommonName = "Person";
-    p->Last = std::to_string(10000 + i);
-    p->Birthday.SetDate(1900 + i % 100, 12 - i % 12, 28 - i % 28);
-    ASSERT_EQ(large.GetPersons().Insert(std::move(p)), nullptr);
-  }
+  AddBirthdayCrowd(large);
   const std::string text = SelectedDataText(large, vkBirthdays, 0, kFormat);
   EXPECT_GT(text.size(), 65535u);
   EXPECT_EQ(text.substr(0, 27), "1983/01/01 - Person 10083\r\n");

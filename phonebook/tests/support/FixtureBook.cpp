@@ -4,6 +4,16 @@
 
 #include "platform/BufStream.h"
 
+void AddBirthdayCrowd(TPhoneFile& book) {
+  for (int i = 0; i < 3000; ++i) {
+    auto p = std::make_unique<TPerson>();
+    p->CommonName = "Person";
+    p->Last = std::to_string(10000 + i);
+    p->Birthday.SetDate(1900 + i % 100, 12 - i % 12, 28 - i % 28);
+    EXPECT_EQ(book.GetPersons().Insert(std::move(p)), nullptr);
+  }
+}
+
 FixtureBook::FixtureBook() {
   book = std::make_unique<TPhoneFile>();
   boston = AddZip(2134, "Boston", "MA");

@@ -15,6 +15,11 @@ inline constexpr TObjectId kGone = 424242;  // a record that is not there (delet
 inline constexpr const char* kLongStreet =
     "1 Long Winding Road Past The Old Mill And Over The Hill To The Farm";
 
+// Adds 3,000 persons "Person 10000" to "Person 12999" to the book, their
+// birthdays spread over the year and the century: calendars far longer
+// than 64K characters.
+void AddBirthdayCrowd(TPhoneFile& book);
+
 // Made once the stream types are registered (their registration clears
 // the current lists).
 struct FixtureBook {
