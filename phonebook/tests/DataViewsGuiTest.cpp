@@ -72,6 +72,16 @@ TEST_F(DataViews, EachKindKeepsItsPosition) {
   ShowKind(vkAddresses);
   EXPECT_EQ(Selected(), 3);
   EXPECT_EQ(Shown(), Expected(vkAddresses, 3));
+  // A position beyond the next book's list selects nothing there.
+  ShowKind(vkPeople);
+  Select(4);
+  const std::string small = dir.File("small.vdb");
+  WriteSmallBook(small);
+  Main().OpenFile(small);
+  PumpMessages();
+  EXPECT_EQ(Listed().size(), 2u);
+  EXPECT_EQ(Selected(), -1);
+  EXPECT_EQ(Shown(), "");
 }
 
 TEST_F(DataViews, ButtonsFollowTheKindAndItsEntries) {
