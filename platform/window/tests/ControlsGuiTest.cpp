@@ -289,10 +289,12 @@ TEST_F(ControlsTest, EditSelectionReplaceAndLineEnds) {
 // selection holds at positions past the 16 bits of EM_GETSEL.
 TEST_F(ControlsTest, EditCopiesItsSelectionToTheClipboard) {
   TDialog dialog(nullptr, kEveryControl);
-  TEdit* notes = dialog.MakeChild<TEdit>(102, 0);
+  TEdit* notes = dialog.MakeChild<TEdit>(102, 64);
   ASSERT_TRUE(dialog.Create());
+  SendMessage(notes->HWindow(), EM_LIMITTEXT, 0, 0);  // no limit
   const std::string text = std::string(70000, 'x') + "\r\nlast words";
   notes->SetText(text);
+  ASSERT_EQ(notes->GetText(), text);
   notes->SetSelection(70002, 70006);
   int start = -1, end = -1;
   notes->GetSelection(start, end);
