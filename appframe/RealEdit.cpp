@@ -3,23 +3,18 @@
 #include <cstring>
 #include <memory>
 
+#include "appframe/FileApp.h"
 #include "appframe/Real48.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/NumberText.h"
 #include "foundation/NumericUtil.h"
 #include "foundation/ResText.h"
-#include "platform/Application.h"
 
 namespace {
 
 constexpr std::uint16_t sRangeError = 23;
 // Get never reads more of the text than this.
 constexpr std::size_t kReadChars = 9;
-
-platform::HWND MainWindowHandle() {
-  if (platform::Application == nullptr || platform::Application->MainWindow() == nullptr) return nullptr;
-  return platform::Application->MainWindow()->HWindow();
-}
 
 }  // namespace
 
