@@ -6,8 +6,4 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=${DIALVEX_BUILD_DIR:-$root/build}
 "$root/scripts/install-deps.sh"
 "$root/scripts/build.sh" -DDIALVEX_BUILD_TESTS=OFF
-if [ ! -x "$build/phonebook/dialvex" ]; then
-  echo "The program's main window is not built yet: only the libraries and their tests exist."
-  exit 0
-fi
 exec "$build/phonebook/dialvex" "$@"

@@ -17,6 +17,16 @@ namespace {
 
 std::int16_t Dos(int e, IoDirection d) { return static_cast<std::int16_t>(DosErrorFromErrno(e, d)); }
 
+int gFailFrom = 0;  // 0: no fault planned
+int gWritesSeen = 0;
+
+// True when the write the caller is about to make is one that a test asked
+// to fail.
+bool PlannedFault() {
+  if (gFailFrom <= 0) return false;
+  return ++gWritesSeen >= gFailFrom;
+}
+
 // A missing file in a missing directory is a missing path, as DOS told them
 // apart.
 std::int16_t OpenError(int e, const std::string& path) {
@@ -85,6 +95,10 @@ bool TBufStream::ReadFromFile(char* dest, std::size_t count, std::size_t& got) {
 
 void TBufStream::WriteToFile(const char* src, std::size_t count) {
   std::size_t done = 0;
+  if (PlannedFault()) {
+    Error(stWriteError, 0);
+    return;
+  }
   while (done < count) {
     ssize_t n = ::write(fd_, src + done, count - done);
     if (n < 0 && errno == EINTR) continue;
@@ -180,6 +194,23 @@ void TBufStream::Flush() {
   FlushPending();
 }
 
+void TBufStream::Sync() {
+  Flush();
+  if (fd_ < 0 || Status() != stOk) return;
+  if (PlannedFault()) {
+    Error(stWriteError, 0);
+    return;
+  }
+  int r;
+  do {
+    r = ::fsync(fd_);
+  } while (r != 0 && errno == EINTR);
+  if (r == 0) return;
+  if (errno == ENOSPC || errno == EDQUOT) Error(stWriteError, 0);
+  else if (errno != EINVAL && errno != EROFS) Error(stError, Dos(errno, IoDirection::kWrite));
+  // EINVAL/EROFS: a special file that cannot be synced holds nothing to lose.
+}
+
 std::int64_t TBufStream::GetPos() {
   switch (state_) {
     case Buffered::kReadData: return bufferStart_ + static_cast<std::int64_t>(bufferPos_);
@@ -208,6 +239,23 @@ void TBufStream::Seek(std::int64_t pos) {
     return;
   }
   bufferStart_ = pos;
+}
+
+int ReplaceFile(std::string_view from, std::string_view to) {
+  if (PlannedFault()) return kDosWriteFault;
+  const std::string source = Cp1252ToUtf8(from);
+  const std::string target = Cp1252ToUtf8(to);
+  struct stat st;
+  if (::stat(target.c_str(), &st) == 0 && S_ISREG(st.st_mode)) ::chmod(source.c_str(), st.st_mode & 07777);
+  if (::rename(source.c_str(), target.c_str()) != 0) return Dos(errno, IoDirection::kWrite);
+  return 0;
+}
+
+bool RemoveFile(std::string_view name) { return ::unlink(Cp1252ToUtf8(name).c_str()) == 0; }
+
+void FailFileWritesFrom(int n) {
+  gFailFrom = n;
+  gWritesSeen = 0;
 }
 
 }  // namespace platform

@@ -4,7 +4,6 @@
 
 #include "ControlText.h"
 #include "WindowRecord.h"
-#include "platform/Accelerators.h"
 #include "platform/Application.h"
 #include "platform/ControlMessages.h"
 #include "platform/Keyboard.h"
@@ -169,11 +168,10 @@ void DefaultProcedure(WindowRecord& record, TMessage& m) {
         return;
       }
       const bool native = scope && !scope->synthetic;
-      if (record.kind == WindowKind::Frame || record.kind == WindowKind::Dialog) {
-        // A key the window itself got, with no control to take it.
-        if (record.kind == WindowKind::Frame && MenuKey(record, vk)) return;
-        if (Application && TranslateAccelerator(record.handle, Application->HAccTable, m)) return;
-      }
+      // A key the window itself got, with no control to take it. Every
+      // top-level window here is a dialog-style one, whose keys the dialog
+      // keyboard handling consumes: none reaches the accelerator table.
+      if (record.kind == WindowKind::Frame && MenuKey(record, vk)) return;
       if (!alt && DialogKey(record, vk, GetKeyState(VK_SHIFT) < 0, native)) return;
       if (scope) scope->passToToolkit = true;
       return;

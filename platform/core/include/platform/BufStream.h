@@ -26,6 +26,9 @@ class TBufStream : public TStream {
   ~TBufStream() override;
 
   void Flush() override;
+  // Flush, then has the system put the file's data on the disk; a failure
+  // sets the status, so a later check sees data that never reached it.
+  void Sync();
   std::int64_t GetPos() override;
   std::int64_t GetSize() override;
   void Seek(std::int64_t pos) override;
@@ -49,5 +52,18 @@ class TBufStream : public TStream {
   std::size_t bufferLength_ = 0;  // valid (read) or pending (write) bytes
   std::size_t bufferPos_ = 0;     // next byte to read
 };
+
+// Puts the file from in to's place in one step (to's permission bits are
+// kept when it exists): whoever opens to then sees either the old file or
+// the new one whole. Returns 0, or the DOS code of the failure; from is then
+// left as it was.
+int ReplaceFile(std::string_view from, std::string_view to);
+// Removes a file; false when it cannot be removed.
+bool RemoveFile(std::string_view name);
+
+// Tests: from now on, the nth of the file streams' writes to the system
+// (each write, sync and ReplaceFile counts one) and all after it fail as a
+// full disk would; 0 lets every one succeed again.
+void FailFileWritesFrom(int n);
 
 }  // namespace platform

@@ -1,0 +1,123 @@
+// The main window as the program starts it: without a file and with one on
+// the command line, its title, menu and buttons, opening, New and saving a
+// new book, and its picture drawn with a small book open.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "platform/ControlMessages.h"
+#include "platform/MessageBox.h"
+#include "platform/GuiHarness.h"
+#include "platform/Menu.h"
+#include "platform/WindowApi.h"
+#include "support/MainWindowFixture.h"
+
+namespace {
+
+using platform::testing::ChooseMenuItem;
+using platform::testing::ComboBoxItems;
+using platform::testing::ModalScript;
+using platform::testing::PumpMessages;
+using platform::internal::NativeDialogRequest;
+
+class MainWindow : public MainWindowFixture {
+ protected:
+  bool Grayed(int command) const {
+    return platform::GetMenuState(platform::GetMenu(Window()), command, platform::MF_BYCOMMAND) &
+           platform::MF_GRAYED;
+  }
+  bool Enabled(int id) const { return platform::IsWindowEnabled(Control(id)); }
+  // Whether Print Book, Save, Save As and the four buttons all say a book
+  // is open (true) or all say none is (false); anything in between fails.
+  void ExpectFileCommands(bool open) const {
+    for (int command : {cmFileSave, cmFileSaveAs, cmPrintBook}) EXPECT_EQ(Grayed(command), !open) << command;
+    for (int id : {idAddButton, idEditButton, idDeleteButton, idPrintButton}) EXPECT_EQ(Enabled(id), open) << id;
+    EXPECT_TRUE(Enabled(idHelpButton));
+  }
+
+  ScratchDir dir{"main-window-files"};
+};
+
+TEST_F(MainWindow, StartsWithoutAFile) {
+  Start();
+  EXPECT_EQ(platform::GetWindowText(Window()), "Dialvex");
+  EXPECT_EQ(ComboBoxItems(Control(idTypeCombo)),
+            (std::vector<std::string>{"People", "Marriages", "Addresses", "ZipCodes", "Birthdays", "Anniversaries"}));
+  EXPECT_EQ(Main().ViewKind(), vkPeople);
+  EXPECT_EQ(platform::GetWindowText(Control(idSelectedData)), " ");
+  EXPECT_EQ(Main().PhoneFile(), nullptr);
+  ExpectFileCommands(false);
+}
+
+TEST_F(MainWindow, OpensTheFileNamedOnTheCommandLineBeforeItIsShown) {
+  // A blank in the name: the system hands the argument over whole.
+  const std::string book = dir.File("my book.vdb");
+  WriteSmallBook(book);
+  Start({book});
+  EXPECT_EQ(platform::GetWindowText(Window()), "Dialvex - " + book);
+  ASSERT_NE(Main().PhoneFile(), nullptr);
+  EXPECT_EQ(Main().PhoneFile()->GetPersons().Count(), 2);
+  EXPECT_FALSE(Main().DataFile->Modified());
+  ExpectFileCommands(true);
+}
+
+TEST_F(MainWindow, ANameThatCannotBeReadLeavesItRunningWithoutAFile) {
+  ModalScript script;
+  script.OnMessageBox("because", platform::IDOK);
+  const std::string missing = dir.File("missing.vdb");
+  Start({missing});
+  EXPECT_TRUE(script.AllMet());
+  EXPECT_EQ(Main().PhoneFile(), nullptr);
+  EXPECT_EQ(platform::GetWindowText(Window()), "Dialvex - " + missing);
+  ExpectFileCommands(false);
+}
+
+TEST_F(MainWindow, OpenReadsTheChosenFile) {
+  const std::string book = dir.File("small.vdb");
+  WriteSmallBook(book);
+  Start();
+  ModalScript script;
+  script.OnNative("open-file", [&](NativeDialogRequest& r) {
+    EXPECT_EQ(r.Title, "Open Dialvex File");
+    EXPECT_EQ(r.Fields["filters"], "Dialvex (*.VDB)|*.VDB|");
+    EXPECT_EQ(r.Fields["must-exist"], "1");
+    r.Fields["file"] = book;
+    return platform::IDOK;
+  });
+  ChooseMenuItem(Window(), cmFileOpen);
+  PumpMessages();
+  ASSERT_NE(Main().PhoneFile(), nullptr);
+  EXPECT_EQ(Main().PhoneFile()->GetMarriages().Count(), 1);
+  EXPECT_EQ(platform::GetWindowText(Window()), "Dialvex - " + book);
+  ExpectFileCommands(true);
+}
+
+TEST_F(MainWindow, ANewBookIsSavedUnderTheNameChosenWithTheFilterExtension) {
+  Start();
+  ChooseMenuItem(Window(), cmFileNew);
+  PumpMessages();
+  ASSERT_NE(Main().PhoneFile(), nullptr);
+  EXPECT_EQ(platform::GetWindowText(Window()), "Dialvex - noname.dat");
+  ExpectFileCommands(true);
+
+  // Save on "noname.dat" is Save As, offering that name; a name without a
+  // dot gets ".VDB", even in a folder whose name holds one.
+  const std::filesystem::path folder = std::filesystem::path(dir.Path()) / "j.smith";
+  std::filesystem::create_directory(folder);
+  ModalScript script;
+  script.OnNative("save-file", [&](NativeDialogRequest& r) {
+    EXPECT_EQ(r.Title, "Save Dialvex File");
+    EXPECT_EQ(r.Fields["file"], "noname.dat");
+    r.Fields["file"] = (folder / "home").string();
+    return platform::IDOK;
+  });
+  Change();
+  ChooseMenuItem(Window(), cmFileSave);
+  PumpMessages();
+  const std::string saved = (folder / "home.VDB").string();
+  EXPECT_EQ(platform::GetWindowText(Window()), "Dialvex - " + saved);
+  EXPECT_FALSE(Main().DataFile->Modified());
+  EXPECT_EQ(FileContents(saved).size(), 48u);  // the stored empty book
+}
+
+}  // namespace

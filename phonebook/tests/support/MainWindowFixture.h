@@ -1,0 +1,47 @@
+// The program started as a user starts it, for the main window's tests:
+// the units' start once per test process, then the application object with
+// a command line of the test's choosing, in a settings directory of the
+// test's own. Help calls are recorded instead of opening the viewer.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "DialvexApp.h"
+#include "MainWindow.h"
+#include "ScratchSettings.h"
+
+struct HelpCall {
+  unsigned command;
+  std::uintptr_t data;
+  bool operator==(const HelpCall&) const = default;
+};
+
+class MainWindowFixture : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // Starts the program with these arguments after the program's name.
+  void Start(const std::vector<std::string>& arguments = {});
+  // Closes the main window as Exit does (its questions scripted by the
+  // test) and runs what is pending.
+  void Close();
+  TDialvexMain& Main() const;
+  platform::HWND Window() const { return Main().HWindow(); }
+  platform::HWND Control(int id) const;
+
+  // A small phone book written to path: two persons, one address in one
+  // ZIP code, one marriage.
+  static void WriteSmallBook(const std::string& path);
+  // Marks the open book changed, as a confirmed edit does.
+  void Change() const { Main().DataFile->SetModified(true); }
+
+  ScratchSettings settings{"main-window"};
+  std::unique_ptr<TDialvexApp> app;
+  std::vector<HelpCall> help;
+};

@@ -1,0 +1,51 @@
+#include "printing/BitmapFileMenu.h"
+
+#include <vector>
+
+#include "appframe/FileNameDialogs.h"
+#include "foundation/ResText.h"
+#include "foundation/Settings.h"
+#include "foundation/TextUtil.h"
+#include "platform/Resources.h"
+
+namespace {
+
+constexpr std::uint16_t sBitmapFilter = 18;     // Bitmap (*.BMP),*.BMP,,,
+constexpr std::uint16_t sBitmapFileKey = 811;   // BitmapFile
+constexpr std::uint16_t sBitmapItem = 837;      // &Bitmap file...\t%s
+constexpr std::uint16_t sSelectBitmap = 838;    // Select Bitmap
+
+// Room for a whole path: the setting is not cut.
+constexpr int kPathRoom = 4096;
+
+void RewriteItem(platform::HMENU menu, int itemId, int beforeId, std::string name) {
+  MakeLower(name.data(), name.size());
+  char text[256];
+  FormatRes(sBitmapItem, text, name);
+  platform::RemoveMenu(menu, static_cast<unsigned>(itemId), platform::MF_BYCOMMAND);
+  platform::InsertMenu(menu, static_cast<unsigned>(beforeId), platform::MF_BYCOMMAND, itemId, text);
+}
+
+}  // namespace
+
+std::string BitmapFileSetting() {
+  std::vector<char> buffer(kPathRoom);
+  ReadIniPChar(sOptions, sBitmapFileKey, "", buffer.data(), kPathRoom);
+  return buffer.data();
+}
+
+void ChooseBitmapFile(platform::HWND window, platform::HMENU menu, int itemId, int beforeId) {
+  std::string name = BitmapFileSetting();
+  if (!ChooseFileToOpen(window, name, sBitmapFilter, LoadResStr(sSelectBitmap).view())) return;
+  WriteIniPChar(sOptions, sBitmapFileKey, name.c_str());
+  RewriteItem(menu, itemId, beforeId, name);
+}
+
+void ClearBitmapFile(platform::HMENU menu, int itemId, int beforeId) {
+  WriteIniPChar(sOptions, sBitmapFileKey, "");
+  RewriteItem(menu, itemId, beforeId, "");
+}
+
+void ShowBitmapFileInMenu(platform::HMENU menu, int itemId, int beforeId) {
+  RewriteItem(menu, itemId, beforeId, BitmapFileSetting());
+}
