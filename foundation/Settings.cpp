@@ -68,6 +68,10 @@ void ReadIniPChar(std::uint16_t sectionId, std::uint16_t keyId, const char* def,
   platform::GetPrivateProfileString(n.section, n.key, def, buffer, size, gFileNames.iniFile);
 }
 
+std::string ReadIniText(std::uint16_t sectionId, std::uint16_t keyId, std::string_view def) {
+  return ReadValue(sectionId, keyId, def, std::string::npos);
+}
+
 std::int32_t ReadIniLong(std::uint16_t sectionId, std::uint16_t keyId, std::int32_t def) {
   std::string defText = std::to_string(def);
   std::string text = ReadValue(sectionId, keyId, defText, kIniStringLength);

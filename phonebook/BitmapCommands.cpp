@@ -18,13 +18,6 @@ namespace {
 constexpr std::uint16_t sBitmapEditorKey = 840;     // BitmapEditor
 constexpr std::uint16_t sEditorCannotStart = 841;   // The bitmap editor "%s" cannot be started.
 constexpr const char* kDefaultEditor = "xdg-open";  // the desktop's program for the file's type
-constexpr int kSettingRoom = 4096;
-
-std::string ReadWholeSetting(std::uint16_t key, const char* def) {
-  std::vector<char> buffer(kSettingRoom);
-  ReadIniPChar(sOptions, key, def, buffer.data(), kSettingRoom);
-  return buffer.data();
-}
 
 }  // namespace
 
@@ -37,7 +30,7 @@ void TDialvexMain::CMClearBitmapFile(TMessage&) {
 }
 
 void TDialvexMain::CMEditBitmapFile(TMessage&) {
-  const std::string editor = ReadWholeSetting(sBitmapEditorKey, kDefaultEditor);
+  const std::string editor = ReadIniText(sOptions, sBitmapEditorKey, kDefaultEditor);
   // The setting's words are the program and its own arguments; the bitmap
   // file follows as one argument, blanks and all, so no shell ever reads it.
   std::istringstream words(editor);

@@ -1,7 +1,5 @@
 #include "printing/BitmapFileMenu.h"
 
-#include <vector>
-
 #include "appframe/FileNameDialogs.h"
 #include "foundation/ResText.h"
 #include "foundation/Settings.h"
@@ -15,9 +13,6 @@ constexpr std::uint16_t sBitmapFileKey = 811;   // BitmapFile
 constexpr std::uint16_t sBitmapItem = 837;      // &Bitmap file...\t%s
 constexpr std::uint16_t sSelectBitmap = 838;    // Select Bitmap
 
-// Room for a whole path: the setting is not cut.
-constexpr int kPathRoom = 4096;
-
 void RewriteItem(platform::HMENU menu, int itemId, int beforeId, std::string name) {
   MakeLower(name.data(), name.size());
   char text[256];
@@ -28,11 +23,7 @@ void RewriteItem(platform::HMENU menu, int itemId, int beforeId, std::string nam
 
 }  // namespace
 
-std::string BitmapFileSetting() {
-  std::vector<char> buffer(kPathRoom);
-  ReadIniPChar(sOptions, sBitmapFileKey, "", buffer.data(), kPathRoom);
-  return buffer.data();
-}
+std::string BitmapFileSetting() { return ReadIniText(sOptions, sBitmapFileKey, ""); }
 
 void ChooseBitmapFile(platform::HWND window, platform::HMENU menu, int itemId, int beforeId) {
   std::string name = BitmapFileSetting();

@@ -106,6 +106,9 @@ TEST_F(SettingsTest, StringsHold63Characters) {
   ReadIniPChar(sOptions, kBitmapFile, "", big, sizeof big);
   EXPECT_EQ(std::string(big), path70);
   EXPECT_EQ(ReadIniString(sOptions, kBitmapEditor, std::string(80, 'd')).size(), 63u);
+  // Read as text, a value and a default stay whole.
+  EXPECT_EQ(ReadIniText(sOptions, kBitmapFile, ""), path70);
+  EXPECT_EQ(ReadIniText(sOptions, kBitmapEditor, std::string(80, 'd')), std::string(80, 'd'));
 }
 
 TEST_F(SettingsTest, MultiLineTextRoundTrip) {

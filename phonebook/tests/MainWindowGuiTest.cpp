@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "platform/BufStream.h"
 #include "platform/ControlMessages.h"
 #include "platform/MessageBox.h"
 #include "platform/GuiHarness.h"
@@ -72,6 +73,30 @@ TEST_F(MainWindow, ANameThatCannotBeReadLeavesItRunningWithoutAFile) {
   ExpectFileCommands(false);
 }
 
+TEST_F(MainWindow, AFileThatHoldsNoPhoneBookIsRefused) {
+  // A stored list is a registered object, but no phone book.
+  const std::string list = dir.File("list.vdb");
+  {
+    auto persons = platform::New<TPersonList>();
+    platform::TBufStream s(list, platform::stCreate, 4096);
+    s.Put(persons.get());
+  }
+  const std::string cut = dir.File("cut.vdb");
+  WriteSmallBook(cut);
+  std::filesystem::resize_file(cut, 100);
+  Start();
+  for (auto [path, message] : {std::pair{list, "Either it is not a Dialvex file or it is corrupted."},
+                               std::pair{cut, "Error reading from file"}}) {
+    ModalScript script;
+    script.OnMessageBox(message, platform::IDOK);
+    Main().OpenFile(path);
+    EXPECT_TRUE(script.AllMet()) << path;
+    EXPECT_EQ(Main().PhoneFile(), nullptr) << path;
+    EXPECT_EQ(platform::GetWindowText(Window()), "Dialvex") << path;
+    ExpectFileCommands(false);
+  }
+}
+
 TEST_F(MainWindow, OpenReadsTheChosenFile) {
   const std::string book = dir.File("small.vdb");
   WriteSmallBook(book);
@@ -118,6 +143,19 @@ TEST_F(MainWindow, ANewBookIsSavedUnderTheNameChosenWithTheFilterExtension) {
   EXPECT_EQ(platform::GetWindowText(Window()), "Dialvex - " + saved);
   EXPECT_FALSE(Main().DataFile->Modified());
   EXPECT_EQ(FileContents(saved).size(), 48u);  // the stored empty book
+}
+
+TEST_F(MainWindow, IsDrawnWithASmallBookOpen) {
+  const std::string book = dir.File("small.vdb");
+  WriteSmallBook(book);
+  Start({book});
+  EXPECT_TRUE(platform::testing::RenderToPng(Window(), PngPath("main-window.png")));
+  ModalScript script;
+  script.OnDialog("About", [](platform::HWND about) {
+    EXPECT_TRUE(platform::testing::RenderToPng(about, PngPath("about.png")));
+    platform::testing::Click(platform::GetDlgItem(about, platform::IDOK));
+  });
+  ChooseMenuItem(Window(), cmAbout);
 }
 
 }  // namespace

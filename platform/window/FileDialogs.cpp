@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include <gtk/gtk.h>
 #include <wx/filedlg.h>
 
 #include "WindowRecord.h"
@@ -51,6 +52,19 @@ int ShowReal(internal::NativeDialogRequest& r, bool save) {
                       internal::ToToolkit(offered.filename().string()),
                       internal::ToToolkit(r.Fields["wildcard"]), style);
   dialog.SetFilterIndex(std::max(0, std::atoi(r.Fields["filter-index"].c_str()) - 1));
+  if (save) {
+    // The toolkit selects the offered name only up to its extension, so a
+    // name typed over "noname.dat" would keep ".dat" and the dialog's type
+    // would never be added. The old dialog selected the whole name.
+    g_idle_add_full(
+        G_PRIORITY_LOW,
+        [](gpointer widget) -> gboolean {
+          GtkWidget* focus = gtk_window_get_focus(GTK_WINDOW(widget));
+          if (focus && GTK_IS_EDITABLE(focus)) gtk_editable_select_region(GTK_EDITABLE(focus), 0, -1);
+          return G_SOURCE_REMOVE;
+        },
+        g_object_ref(dialog.GetHandle()), g_object_unref);
+  }
   if (dialog.ShowModal() != wxID_OK) return IDCANCEL;
   r.Fields["file"] = internal::FromToolkit(dialog.GetPath());
   r.Fields["filter-index"] = std::to_string(dialog.GetFilterIndex() + 1);

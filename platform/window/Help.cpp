@@ -12,6 +12,7 @@
 #include <wx/html/helpctrl.h>
 #include <wx/html/helpwnd.h>
 #include <wx/html/htmlwin.h>
+#include <wx/splitter.h>
 
 #include "WindowRecord.h"
 #include "platform/ApplicationName.h"
@@ -108,7 +109,8 @@ std::string FindHelpBook(std::string_view helpFile) {
   const fs::path program = ProgramDirectory();
   dirs.push_back(program);
   dirs.push_back(program / "help");
-  dirs.push_back(program.parent_path() / "share" / "dialvex" / "help");
+  // An installed program: bin/dialvex with its book in share/dialvex.
+  dirs.push_back(program.parent_path() / "share" / "dialvex");
   for (const fs::path& dir : dirs) {
     for (const std::string& name : {base, Lower(base), Upper(base)}) {
       for (const fs::path& candidate : {dir / (name + ".htb"), dir / (name + ".zip"), dir / name / (name + ".hhp"),
@@ -139,11 +141,13 @@ bool WinHelp(HWND window, std::string_view helpFile, unsigned command, std::uint
     viewer.Close();
     viewer.controller = std::make_unique<wxHtmlHelpController>(wxHF_EMBEDDED | wxHF_DEFAULT_STYLE);
     viewer.frame = new wxFrame(nullptr, wxID_ANY, internal::ToToolkit(ApplicationName() + " Help"), wxDefaultPosition,
-                               wxSize(760, 560));
+                               wxSize(900, 600));
     auto* window = new wxHtmlHelpWindow(viewer.frame, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                                         wxTAB_TRAVERSAL | wxBORDER_NONE, wxHF_DEFAULT_STYLE,
                                         viewer.controller->GetHelpData());
     viewer.controller->SetHelpWindow(window);
+    // Wide enough for the Contents, Index and Search tabs side by side.
+    if (wxSplitterWindow* splitter = window->GetSplitterWindow()) splitter->SetSashPosition(320);
     viewer.frame->Bind(wxEVT_CLOSE_WINDOW, [](wxCloseEvent& event) {
       Viewer& v = TheViewer();
       if (event.CanVeto() && v.frame) {
@@ -185,10 +189,25 @@ bool WinHelp(HWND window, std::string_view helpFile, unsigned command, std::uint
   }
 }
 
-std::string HelpViewerPane() {
+namespace {
+
+// The viewer's window while it is open, else nullptr.
+wxHtmlHelpWindow* OpenHelpWindow() {
   Viewer& viewer = TheViewer();
-  if (!viewer.controller || !viewer.controller->GetHelpWindow()) return std::string();
-  std::vector<wxWindow*> pending{viewer.controller->GetHelpWindow()};
+  return viewer.controller ? viewer.controller->GetHelpWindow() : nullptr;
+}
+
+wxHtmlWindow* ShownPage() {
+  wxHtmlHelpWindow* window = OpenHelpWindow();
+  return window ? window->GetHtmlWindow() : nullptr;
+}
+
+}  // namespace
+
+std::string HelpViewerPane() {
+  wxHtmlHelpWindow* window = OpenHelpWindow();
+  if (!window) return std::string();
+  std::vector<wxWindow*> pending{window};
   while (!pending.empty()) {
     wxWindow* w = pending.back();
     pending.pop_back();
@@ -202,16 +221,35 @@ std::string HelpViewerPane() {
 }
 
 std::string HelpViewerPage() {
-  Viewer& viewer = TheViewer();
-  if (!viewer.controller || !viewer.controller->GetHelpWindow()) return std::string();
-  wxHtmlWindow* html = viewer.controller->GetHelpWindow()->GetHtmlWindow();
+  wxHtmlWindow* html = ShownPage();
   if (!html) return std::string();
-  const wxString page = html->GetOpenedPage();
-  return wxFileName(page.AfterLast('/')).GetFullName().ToStdString();
+  // A page of a packed book is "book.htb#zip:page.html".
+  const wxString page = html->GetOpenedPage().AfterLast('/').AfterLast(':');
+  return wxFileName(page).GetFullName().ToStdString();
+}
+
+std::string HelpViewerText() {
+  wxHtmlWindow* html = ShownPage();
+  return html ? std::string(html->ToText().ToUTF8().data()) : std::string();
+}
+
+std::vector<std::string> HelpViewerIndex() {
+  std::vector<std::string> keywords;
+  Viewer& viewer = TheViewer();
+  if (!viewer.controller) return keywords;
+  const wxHtmlHelpDataItems& items = viewer.controller->GetHelpData()->GetIndexArray();
+  for (std::size_t i = 0; i < items.size(); ++i) keywords.emplace_back(items[i].name.ToUTF8().data());
+  return keywords;
+}
+
+bool HelpViewerSearch(std::string_view word) {
+  wxHtmlHelpWindow* window = OpenHelpWindow();
+  return window && window->KeywordSearch(wxString::FromUTF8(word.data(), word.size()));
 }
 
 namespace internal {
 void ShutdownHelp() { TheViewer().Close(); }
+wxWindow* HelpViewerFrame() { return TheViewer().frame; }
 }  // namespace internal
 
 }  // namespace platform

@@ -22,6 +22,7 @@
 namespace platform::internal {
 
 void ScrollBarMoved(WindowRecord& record, int code, int thumb);
+wxWindow* HelpViewerFrame();
 void MenuF1(WindowRecord& frame, int command);
 void MenuChosen(WindowRecord& frame, int command);
 
@@ -210,10 +211,9 @@ void Pump() {
   }
 }
 
-bool RenderToPng(HWND window, const std::string& path) {
-  WindowRecord* r = FindRecord(window);
-  if (!r) return false;
-  wxWindow* w = r->window;
+namespace {
+
+bool RenderToolkitWindowToPng(wxWindow* w, const std::string& path) {
   if (!w->IsShown()) w->Show();
   w->Update();
   Pump();
@@ -231,6 +231,18 @@ bool RenderToPng(HWND window, const std::string& path) {
   const bool ok = cairo_surface_write_to_png(surface, path.c_str()) == CAIRO_STATUS_SUCCESS;
   cairo_surface_destroy(surface);
   return ok;
+}
+
+}  // namespace
+
+bool RenderToPng(HWND window, const std::string& path) {
+  WindowRecord* r = FindRecord(window);
+  return r && RenderToolkitWindowToPng(r->window, path);
+}
+
+bool RenderHelpViewerToPng(const std::string& path) {
+  wxWindow* frame = HelpViewerFrame();
+  return frame && RenderToolkitWindowToPng(frame, path);
 }
 
 void SetKeyState(int vk, bool down) { SetSimulatedKey(vk, down); }

@@ -19,6 +19,12 @@ inline LPARAM KeyMessageData(bool alt, bool up) {
   return data;
 }
 
+// The modifiers as the key event being delivered found them: GetKeyState
+// answers for Ctrl, Shift and Alt from the input the program has seen, as
+// the old platform did, not from the keyboard at the moment it is asked
+// (by then a quick typist may have let go).
+void NoteModifiers(bool control, bool shift, bool alt);
+
 // Key state that tests set in place of the keyboard's.
 void SetSimulatedKey(int virtualKey, bool down);
 void ClearSimulatedKeys();

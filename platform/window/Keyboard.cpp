@@ -14,9 +14,18 @@ std::map<int, bool>& Simulated() {
   static std::map<int, bool> keys;
   return keys;
 }
+
+// The modifiers of the last key event; unknown until the first one.
+struct Modifiers {
+  bool known = false;
+  bool control = false, shift = false, alt = false;
+};
+Modifiers gSeen;
+
 }  // namespace
 
 namespace internal {
+void NoteModifiers(bool control, bool shift, bool alt) { gSeen = {true, control, shift, alt}; }
 void SetSimulatedKey(int virtualKey, bool down) { Simulated()[virtualKey] = down; }
 void ClearSimulatedKeys() { Simulated().clear(); }
 }  // namespace internal
@@ -24,6 +33,10 @@ void ClearSimulatedKeys() { Simulated().clear(); }
 short GetKeyState(int virtualKey) {
   auto it = Simulated().find(virtualKey);
   if (it != Simulated().end()) return it->second ? static_cast<short>(0x8000) : 0;
+  if (gSeen.known && (virtualKey == VK_CONTROL || virtualKey == VK_SHIFT || virtualKey == VK_MENU)) {
+    const bool down = virtualKey == VK_CONTROL ? gSeen.control : virtualKey == VK_SHIFT ? gSeen.shift : gSeen.alt;
+    return down ? static_cast<short>(0x8000) : 0;
+  }
   if (!wxTheApp) return 0;
   const int key = internal::ToolkitKeyOf(virtualKey);
   if (key == 0) return 0;

@@ -31,6 +31,10 @@ void OnKey(HWND handle, wxKeyEvent& event, bool up) {
     return;
   }
   const bool alt = event.AltDown() || vk == VK_MENU;
+  // The event's own state is that before the key: a modifier's own press
+  // or release changes it.
+  NoteModifiers(vk == VK_CONTROL ? !up : event.ControlDown(), vk == VK_SHIFT ? !up : event.ShiftDown(),
+                vk == VK_MENU ? !up : event.AltDown());
   const unsigned message = up ? (alt ? WM_SYSKEYUP : WM_KEYUP) : (alt ? WM_SYSKEYDOWN : WM_KEYDOWN);
   NativeScope scope(handle, message);
   Deliver(handle, message, static_cast<WPARAM>(vk), KeyMessageData(event.AltDown(), up));

@@ -43,6 +43,8 @@ const char* HelpFileName();
 
 platform::ShortString ReadIniString(std::uint16_t sectionId, std::uint16_t keyId, std::string_view def);
 void ReadIniPChar(std::uint16_t sectionId, std::uint16_t keyId, const char* def, char* buffer, int size);
+// The whole value, however long: paths and command lines must not be cut.
+std::string ReadIniText(std::uint16_t sectionId, std::uint16_t keyId, std::string_view def);
 std::int32_t ReadIniLong(std::uint16_t sectionId, std::uint16_t keyId, std::int32_t def);
 double ReadIniReal(std::uint16_t sectionId, std::uint16_t keyId, double def);
 bool ReadIniBool(std::uint16_t sectionId, std::uint16_t keyId, bool def);

@@ -6,20 +6,21 @@
 #include "platform/Help.h"
 #include "platform/WindowApi.h"
 
+namespace {
+const std::string gPngDir = platform::testing::OutputDir();
+}
+
+std::string MainWindowFixture::PngPath(const std::string& name) { return gPngDir + "/" + name; }
+
 void MainWindowFixture::SetUp() {
   // Stream types may be registered only once in a process.
   static const bool started = (StartUnits(), true);
   (void)started;
-  platform::WinHelpProc = [this](platform::HWND, std::string_view, unsigned command, std::uintptr_t data) {
-    help.push_back({command, data});
-    return true;
-  };
 }
 
 void MainWindowFixture::TearDown() {
   app.reset();
   platform::testing::PumpMessages();
-  platform::WinHelpProc = nullptr;
   platform::SetCommandLine(0, nullptr);
 }
 

@@ -14,12 +14,9 @@
 #include "DialvexApp.h"
 #include "MainWindow.h"
 #include "ScratchSettings.h"
+#include "platform/GuiHarness.h"
 
-struct HelpCall {
-  unsigned command;
-  std::uintptr_t data;
-  bool operator==(const HelpCall&) const = default;
-};
+using platform::testing::HelpCall;
 
 class MainWindowFixture : public ::testing::Test {
  protected:
@@ -38,10 +35,14 @@ class MainWindowFixture : public ::testing::Test {
   // A small phone book written to path: two persons, one address in one
   // ZIP code, one marriage.
   static void WriteSmallBook(const std::string& path);
+  // Where the tests' pictures go: the harness's folder of the test run,
+  // not of the settings directory each test makes for itself.
+  static std::string PngPath(const std::string& name);
   // Marks the open book changed, as a confirmed edit does.
   void Change() const { Main().DataFile->SetModified(true); }
 
   ScratchSettings settings{"main-window"};
   std::unique_ptr<TDialvexApp> app;
-  std::vector<HelpCall> help;
+  platform::testing::HelpRecorder recorder;
+  std::vector<HelpCall>& help = recorder.Calls;
 };

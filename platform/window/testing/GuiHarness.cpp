@@ -9,6 +9,7 @@
 #include <wx/msgdlg.h>
 
 #include "platform/ControlMessages.h"
+#include "platform/Help.h"
 #include "platform/MessageBox.h"
 #include "platform/WindowApi.h"
 #include "platform/internal/Injection.h"
@@ -31,6 +32,17 @@ void RequestClose(HWND window) { internal::InjectClose(window); }
 void MoveMouse(HWND window) { internal::InjectMouseMove(window); }
 void SetKeyDown(int vk, bool down) { internal::SetKeyState(vk, down); }
 bool RenderToPng(HWND window, const std::string& path) { return internal::RenderToPng(window, path); }
+bool RenderHelpViewerToPng(const std::string& path) { return internal::RenderHelpViewerToPng(path); }
+
+HelpRecorder::HelpRecorder() {
+  WinHelpProc = [this](HWND, std::string_view, unsigned command, std::uintptr_t data) {
+    if (command == HELP_COMMAND) Calls.push_back({command, 0, reinterpret_cast<const char*>(data)});
+    else Calls.push_back({command, data, {}});
+    return true;
+  };
+}
+
+HelpRecorder::~HelpRecorder() { WinHelpProc = nullptr; }
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include "platform/Dialog.h"
 #include "platform/Edit.h"
 #include "platform/GuiHarness.h"
+#include "platform/Keyboard.h"
 #include "platform/Validator.h"
 #include "platform/VirtualKeys.h"
 #include "platform/WindowApi.h"
@@ -24,23 +25,35 @@ class Recorder : public TEdit {
   }
   void KeyDown(TMessage& m) {
     keys.push_back(static_cast<int>(m.WParam));
+    controlHeld.push_back(GetKeyState(VK_CONTROL) < 0);
     if (m.WParam == 'Q') return;
     TEdit::WMKeyDown(m);
   }
   std::vector<int> keys;
+  std::vector<bool> controlHeld;
 };
 
-TEST(NativeInput, TypedKeysReachTheHandlersAndTheValidator) {
-  TDialog dialog(nullptr, 100);
-  auto* edit = dialog.MakeChild<Recorder>(101, 6);
+// A dialog shown with the recording edit focused, for the X server's keys.
+class NativeInput : public ::testing::Test {
+ protected:
+  void SetUp() override { edit = dialog.MakeChild<Recorder>(101, 6); }
+  // False when the X server gives the window no focus.
+  bool ShowFocused() {
+    if (!dialog.Create()) return false;
+    ShowWindow(dialog.HWindow(), SW_SHOW);
+    internal::ToolkitWindowOf(dialog.HWindow())->Raise();
+    PumpMessages();
+    SetFocus(edit->HWindow());
+    PumpMessages();
+    return GetFocus() == edit->HWindow();
+  }
+  TDialog dialog{nullptr, 100};
+  Recorder* edit = nullptr;
+};
+
+TEST_F(NativeInput, TypedKeysReachTheHandlersAndTheValidator) {
   edit->SetValidator(std::make_unique<TFilterValidator>("abcq"));
-  ASSERT_TRUE(dialog.Create());
-  ShowWindow(dialog.HWindow(), SW_SHOW);
-  internal::ToolkitWindowOf(dialog.HWindow())->Raise();
-  PumpMessages();
-  SetFocus(edit->HWindow());
-  PumpMessages();
-  if (GetFocus() != edit->HWindow()) GTEST_SKIP() << "the X server gives this window no focus";
+  if (!ShowFocused()) GTEST_SKIP() << "the X server gives this window no focus";
   wxUIActionSimulator sim;
   sim.Text("abxqcab");
   for (int i = 0; i < 20; ++i) PumpMessages();
@@ -48,6 +61,19 @@ TEST(NativeInput, TypedKeysReachTheHandlersAndTheValidator) {
   ASSERT_GE(edit->keys.size(), 4u);
   EXPECT_EQ(edit->keys[0], 'A');
   EXPECT_EQ(edit->keys[2], 'X');
+}
+
+TEST_F(NativeInput, CtrlIsAsTheKeyFoundItNotAsTheKeyboardIsLater) {
+  if (!ShowFocused()) GTEST_SKIP() << "the X server gives this window no focus";
+  // Ctrl goes down and up again before the program reads the N between.
+  wxUIActionSimulator sim;
+  sim.Char('n', wxMOD_CONTROL);
+  sim.Char('n');
+  for (int i = 0; i < 20; ++i) PumpMessages();
+  std::vector<bool> atN;
+  for (std::size_t i = 0; i < edit->keys.size(); ++i)
+    if (edit->keys[i] == 'N') atN.push_back(edit->controlHeld[i]);
+  EXPECT_EQ(atN, (std::vector<bool>{true, false}));
 }
 
 }  // namespace

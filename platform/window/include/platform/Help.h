@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/Handles.h"
 
@@ -25,8 +26,10 @@ inline constexpr unsigned HELP_COMMAND = 0x0102;  // data: a macro, "search()" o
 // HELP_COMMAND's data is a pointer to the NUL-terminated macro.
 bool WinHelp(HWND window, std::string_view helpFile, unsigned command, std::uintptr_t data);
 
-// Where help books are looked for: the directory set here, else
-// $DIALVEX_HELP_DIR, else the program's directory and its "help" folder.
+// Where help books are looked for, in this order: the directory set here,
+// $DIALVEX_HELP_DIR, the help file name's own directory, the program's
+// directory, its "help" folder, and ../share/dialvex beside it (the
+// installed program's book).
 void SetHelpDirectory(std::string directory);
 // The book a help file name finds; empty when none.
 std::string FindHelpBook(std::string_view helpFile);
@@ -38,6 +41,13 @@ extern WinHelpFunction WinHelpProc;
 // What the real viewer shows now (the page's file name), empty when it is
 // closed. For tests.
 std::string HelpViewerPage();
+// The text of the page shown, as the reader sees it (UTF-8).
+std::string HelpViewerText();
+// The keywords of the book's index, in the viewer's order.
+std::vector<std::string> HelpViewerIndex();
+// The viewer's full-text search for a word, as its Search pane runs it:
+// true when a page of the book holds it (the first such page is shown).
+bool HelpViewerSearch(std::string_view word);
 // The viewer's navigation pane shown ("Contents", "Index", "Search").
 std::string HelpViewerPane();
 

@@ -41,6 +41,8 @@ void Pump();
 
 // Draws the window (as it is on screen) into a PNG file.
 bool RenderToPng(HWND window, const std::string& path);
+// The same of the help viewer's window; false while it is closed.
+bool RenderHelpViewerToPng(const std::string& path);
 
 void SetKeyState(int virtualKey, bool down);
 void ReleaseKeys();

@@ -4,6 +4,7 @@
 // the test at once and is cancelled.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -40,8 +41,28 @@ void SetKeyDown(int virtualKey, bool down);
 std::vector<std::string> ListBoxItems(HWND list);
 std::vector<std::string> ComboBoxItems(HWND combo);
 
+// While alive, every WinHelp call is recorded (and answered as done)
+// instead of opening the help viewer; a HELP_COMMAND's macro is kept as
+// its text.
+struct HelpCall {
+  unsigned Command;
+  std::uintptr_t Data;  // 0 for HELP_COMMAND, whose text is in Macro
+  std::string Macro = {};
+  bool operator==(const HelpCall&) const = default;
+};
+class HelpRecorder {
+ public:
+  HelpRecorder();
+  ~HelpRecorder();
+  HelpRecorder(const HelpRecorder&) = delete;
+  HelpRecorder& operator=(const HelpRecorder&) = delete;
+  std::vector<HelpCall> Calls;
+};
+
 // A PNG of the window; false when it cannot be drawn.
 bool RenderToPng(HWND window, const std::string& path);
+// A PNG of the help viewer's window; false while it is closed.
+bool RenderHelpViewerToPng(const std::string& path);
 // Where tests put their PNGs (created on first use).
 std::string OutputDir();
 

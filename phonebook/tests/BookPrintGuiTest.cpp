@@ -1,0 +1,84 @@
+// Print Book from the main window: the open book, from its shortcut,
+// through the printer's print dialog into a PDF file, a failed job reported without harm to the
+// book, and nothing at all without a book.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "appframe/FileApp.h"
+#include "platform/GuiHarness.h"
+#include "platform/MessageBox.h"
+#include "platform/Keyboard.h"
+#include "platform/VirtualKeys.h"
+#include "platform/WindowApi.h"
+#include "support/MainWindowFixture.h"
+
+namespace {
+
+using platform::internal::NativeDialogRequest;
+using platform::testing::ChooseMenuItem;
+using platform::testing::ModalScript;
+using platform::testing::PumpMessages;
+
+class BookPrint : public MainWindowFixture {
+ protected:
+  void StartWithBook() {
+    const std::string book = dir.File("small.vdb");
+    WriteSmallBook(book);
+    Start({book});
+    ASSERT_NE(Main().PhoneFile(), nullptr);
+  }
+  void PrintTo(const std::string& pdf) {
+    Printer->SetDestination(platform::PrintDestination::PdfFile, pdf);
+  }
+
+  ScratchDir dir{"book-print"};
+};
+
+TEST_F(BookPrint, PrintsTheOpenBookThroughThePrintDialog) {
+  StartWithBook();
+  const std::string pdf = dir.File("book.pdf");
+  PrintTo(pdf);
+  ModalScript script;
+  script.OnNative("print", [](NativeDialogRequest& r) {
+    EXPECT_EQ(r.Title, "Phone Book");
+    EXPECT_EQ(r.Fields["pages"], "1");  // the couple's household, once
+    return platform::IDOK;
+  });
+  platform::testing::PressKey(Control(idItemList), 'P', platform::testing::kControl);
+  PumpMessages();
+  EXPECT_TRUE(script.AllMet());
+  EXPECT_EQ(Printer->LastOutcome(), platform::PrintOutcome::Printed);
+  EXPECT_EQ(FileContents(pdf).substr(0, 5), "%PDF-");
+  EXPECT_FALSE(Main().DataFile->Modified());
+}
+
+TEST_F(BookPrint, AJobThatFailsIsReportedAndTheBookStaysAsItWas) {
+  StartWithBook();
+  PrintTo(dir.File("no such folder/book.pdf"));
+  ModalScript script;
+  script.OnNative("print", [](NativeDialogRequest&) { return platform::IDOK; });
+  script.OnMessageBox("'Phone Book' not printed.", platform::IDOK);
+  ChooseMenuItem(Window(), cmPrintBook);
+  PumpMessages();
+  EXPECT_TRUE(script.AllMet());
+  ASSERT_EQ(script.Boxes().size(), 1u);
+  EXPECT_EQ(script.Boxes()[0].Caption, "Print Error");
+  ASSERT_NE(Main().PhoneFile(), nullptr);
+  EXPECT_EQ(Main().PhoneFile()->GetPersons().Count(), 2);
+  EXPECT_FALSE(Main().DataFile->Modified());
+}
+
+TEST_F(BookPrint, WithoutABookNeitherTheShortcutNorTheCommandDoesAnything) {
+  Start();
+  const std::string pdf = dir.File("book.pdf");
+  PrintTo(pdf);
+  ModalScript script;  // expects nothing: a print dialog would fail the test
+  platform::testing::PressKey(Control(idItemList), 'P', platform::testing::kControl);
+  platform::PostMessage(Window(), platform::WM_COMMAND, cmPrintBook, 0);
+  PumpMessages();
+  EXPECT_TRUE(script.AllMet());
+  EXPECT_FALSE(std::filesystem::exists(pdf));
+}
+
+}  // namespace

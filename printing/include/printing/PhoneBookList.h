@@ -1,0 +1,82 @@
+// The entries of the printed phone book for one print run: kept in order
+// and without repeats, laid out on pages and drawn a page at a time.
+//
+// Order: last name, then first-name text, then label, each apart from the
+// case of a to z, then the address's id. Two entries are the same only when
+// all four agree; the later one is then dropped. The list is built anew for
+// every print run and never stored, so it holds every entry of a full book
+// (up to four a person).
+//
+// Pages are laid out in twips on a device context in MM_TWIPS (y grows
+// upwards, so a line Y twips below the top of the printable area is drawn
+// at y = -Y): a header with the date and the page number, letter headings,
+// last-name headings and one line per entry with dot leaders.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "platform/GdiTypes.h"
+#include "printing/PhoneBookEntry.h"
+
+class TAddress;
+
+class TPhoneBookList {
+  struct Order {
+    bool operator()(const std::unique_ptr<TPhoneBookEntry>& a,
+                    const std::unique_ptr<TPhoneBookEntry>& b) const {
+      return Compare(*a, *b) < 0;
+    }
+  };
+  using Entries = std::set<std::unique_ptr<TPhoneBookEntry>, Order>;
+
+ public:
+  using const_iterator = Entries::const_iterator;
+
+  TPhoneBookList() = default;
+  TPhoneBookList(const TPhoneBookList&) = delete;
+  TPhoneBookList& operator=(const TPhoneBookList&) = delete;
+
+  // -1, 0 or 1 in the list's order.
+  static int Compare(const TPhoneBookEntry& key1, const TPhoneBookEntry& key2);
+
+  // Places the entry in order; false, with the entry dropped, when the same
+  // entry is already there.
+  bool Insert(std::unique_ptr<TPhoneBookEntry> entry);
+  // Removes the first entry, in list order, whose last and first names are
+  // exactly these (case counts) at the address with Address's id; nothing
+  // when there is none.
+  void RemoveEntry(std::string_view last, std::string_view first, const TAddress& address);
+
+  int Count() const { return static_cast<int>(entries_.size()); }
+  const_iterator begin() const { return entries_.begin(); }
+  const_iterator end() const { return entries_.end(); }
+
+  // The number of pages on Dc, counted once and kept until ForgetPageCount
+  // (an empty list is counted every time: it has no page). The context's
+  // mapping mode is the same afterwards.
+  int PageCount(platform::HDC dc);
+  // The count belongs to the device it was made on: a new device or paper
+  // needs a new count.
+  void ForgetPageCount() { countedPages_ = 0; }
+
+  // One layout pass on Dc, which is in MM_TWIPS: Page 0 only counts the
+  // pages (PageCounter then holds their number), Page n draws page n.
+  void Render(int page, platform::HDC dc);
+  // The page the last layout pass reached: 0 before its first page.
+  int PageCounter() const { return pageCounter_; }
+
+ private:
+  // Entries by exact last name, first name and address id, so a member's
+  // entry is found without a scan.
+  static std::string RemovalKey(std::string_view last, std::string_view first, std::int32_t id);
+
+  Entries entries_;
+  std::unordered_multimap<std::string, const_iterator> byName_;
+  int pageCounter_ = 0;
+  int countedPages_ = 0;
+};

@@ -1,0 +1,15 @@
+// A phone book at the lists' limits for the benchmarks: 16,380 persons, ZIP
+// codes and addresses, each person with four address links and a birthday,
+// 8,190 marriages with all ten person links and a home address.
+#pragma once
+
+#include <memory>
+
+#include "records/PhoneFile.h"
+
+inline constexpr int kFullBookRecords = 16380;
+inline constexpr int kFullBookMarriages = 8190;
+
+// The stream types and dates, and message boxes answered at once; once.
+void StartFullPhoneBook();
+std::unique_ptr<TPhoneFile> FullPhoneBook();
