@@ -37,6 +37,12 @@ void ForgetOne(wxWindow* window) {
   if (it == r.byWindow.end()) return;
   WindowRecord* record = it->second;
   r.byWindow.erase(it);
+  // A client panel answers to its top-level window's record, which stays
+  // until the top-level window itself is forgotten (after its children).
+  if (record->window != window) {
+    record->client = nullptr;
+    return;
+  }
   if (record->client) r.byWindow.erase(record->client);
   if (record->object && record->object->HWindow() == record->handle) record->object->DetachHandle();
   if (record->menu) ForgetMenuState(*record);
