@@ -46,7 +46,7 @@ class EnvelopeCommands : public MainWindowFixture {
   }
   // The delivery address the envelope dialog opens with; it is cancelled.
   std::string EnvelopeText() {
-    std::string text = "(no envelope)";
+    std::string text;
     ModalScript script;
     script.OnDialog("Print Envelope", [&](platform::HWND d) {
       text = platform::GetDlgItemText(d, 6183);
@@ -84,8 +84,13 @@ TEST_F(EnvelopeCommands, EachRecordViewHandsItsNameLineAndAddressToTheEnvelope) 
   View(vkPeople, 2, -1);
   SelectedData("", 0, 0);
   EXPECT_EQ(EnvelopeText(), "");
+  // ZIP codes print nothing: any dialog or box would fail the script.
   View(vkZipCodes, 1, 0);
-  EXPECT_EQ(EnvelopeText(), "(no envelope)");
+  {
+    ModalScript nothing;
+    Click(Control(idPrintButton));
+    PumpMessages();
+  }
 }
 
 TEST_F(EnvelopeCommands, ASelectionInSelectedDataReplacesTheRecordsAddress) {
