@@ -51,22 +51,6 @@ void AppendWithinLimit(std::string& text, std::string_view piece) {
   text += piece;
 }
 
-}  // namespace
-
-void TDialvexMain::IdPrint(TMessage&) {
-  if (PhoneFile() == nullptr) return;
-  switch (ViewKind()) {
-    case vkPeople: PrintPersonEnvelope(); break;
-    case vkMarriages: PrintMarriageEnvelope(); break;
-    case vkAddresses: PrintAddressEnvelope(); break;
-    case vkBirthdays: PrintBirthdays(); break;
-    case vkAnniversaries: PrintAnniversaries(); break;
-    case vkZipCodes: break;
-  }
-}
-
-namespace {
-
 // What the three envelope operations share: the record at the list's
 // selection (remembered for the kind), the head line and the record's own
 // address, or the part of "Selected Data" the user selected.
@@ -76,10 +60,8 @@ struct EnvelopeSource {
   bool selectionAlone = false;  // Addresses: a selection is the whole text
 };
 
-}  // namespace
-
 // Builds the envelope text from Source and the selection, runs the job.
-static void RunEnvelope(TDialvexMain& window, bool haveRecord, const EnvelopeSource& source) {
+void RunEnvelope(TDialvexMain& window, bool haveRecord, const EnvelopeSource& source) {
   int start = 0, end = 0;
   window.SelectedData->GetSelection(start, end);
   std::string text;
@@ -102,11 +84,40 @@ static void RunEnvelope(TDialvexMain& window, bool haveRecord, const EnvelopeSou
 // The record at the list's selection, remembered in Position; nullptr
 // when nothing is selected.
 template <class T, class List>
-static T* SelectedRecord(const TDialvexMain& window, const List& list, std::int16_t& position) {
+T* SelectedRecord(const TDialvexMain& window, const List& list, std::int16_t& position) {
   const int index = window.ItemList->GetSelIndex();
   position = static_cast<std::int16_t>(index);
   if (index < 0 || index >= list.Count()) return nullptr;
   return static_cast<T*>(list.ItemAt(index));
+}
+
+// The day list as "Selected Data" holds it, in that control's font, under
+// the view's name.
+void PrintSelectedData(TDialvexMain& window) {
+  const std::string title = window.TypeCombo->GetText().substr(0, kListTitleLimit);
+  const auto font = reinterpret_cast<platform::HFONT>(
+      platform::SendMessage(window.SelectedData->HWindow(), platform::WM_GETFONT, 0, 0));
+  platform::LOGFONT logFont;
+  platform::GetObject(font, logFont);
+  platform::HDC screen = platform::GetDC(nullptr);
+  const int screenDpi = platform::GetDeviceCaps(screen, platform::LOGPIXELSY);
+  platform::ReleaseDC(nullptr, screen);
+  platform::TEditPrintout printout(title, window.SelectedData->GetText(), logFont, screenDpi);
+  if (Printer) Printer->Print(window.HWindow(), printout);
+}
+
+}  // namespace
+
+void TDialvexMain::IdPrint(TMessage&) {
+  if (PhoneFile() == nullptr) return;
+  switch (ViewKind()) {
+    case vkPeople: PrintPersonEnvelope(); break;
+    case vkMarriages: PrintMarriageEnvelope(); break;
+    case vkAddresses: PrintAddressEnvelope(); break;
+    case vkBirthdays: PrintBirthdays(); break;
+    case vkAnniversaries: PrintAnniversaries(); break;
+    case vkZipCodes: break;
+  }
 }
 
 void TDialvexMain::PrintPersonEnvelope() {
@@ -136,21 +147,6 @@ void TDialvexMain::PrintAddressEnvelope() {
   TAddress* address = SelectedRecord<TAddress>(*this, PhoneFile()->GetAddresses(), SelAddress);
   source.address = address;
   RunEnvelope(*this, address != nullptr, source);
-}
-
-// The day list as "Selected Data" holds it, in that control's font, under
-// the view's name.
-static void PrintSelectedData(TDialvexMain& window) {
-  const std::string title = window.TypeCombo->GetText().substr(0, kListTitleLimit);
-  const auto font = reinterpret_cast<platform::HFONT>(
-      platform::SendMessage(window.SelectedData->HWindow(), platform::WM_GETFONT, 0, 0));
-  platform::LOGFONT logFont;
-  platform::GetObject(font, logFont);
-  platform::HDC screen = platform::GetDC(nullptr);
-  const int screenDpi = platform::GetDeviceCaps(screen, platform::LOGPIXELSY);
-  platform::ReleaseDC(nullptr, screen);
-  platform::TEditPrintout printout(title, window.SelectedData->GetText(), logFont, screenDpi);
-  if (Printer) Printer->Print(window.HWindow(), printout);
 }
 
 void TDialvexMain::PrintBirthdays() { PrintSelectedData(*this); }
