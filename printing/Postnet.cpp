@@ -33,8 +33,8 @@ bool CanDraw(platform::HDC dc, const platform::ShortString& digits) {
   return (n == 6 || n == 10 || n == 12) && platform::GetMapMode(dc) == platform::MM_TWIPS;
 }
 
-// Draws each bar through Line(bar index from 0, full) with a black pen of
-// the bars' width selected.
+// Draws each bar through DrawBar(its offset along the code, whether it is
+// full) with a black pen of the bars' width selected.
 template <class DrawBar>
 void DrawBars(platform::HDC dc, const platform::ShortString& digits, DrawBar drawBar) {
   platform::HPEN pen = platform::CreatePen(platform::PS_SOLID, kBarWidth, platform::RGB(0, 0, 0));
@@ -44,6 +44,22 @@ void DrawBars(platform::HDC dc, const platform::ShortString& digits, DrawBar dra
     drawBar(static_cast<std::int32_t>(i) * kBarPitch, bars[i] == '1');
   platform::SelectObject(dc, old);
   platform::DeleteObject(pen);
+}
+
+// The bar code turned with the text: Down is +1 when the text reads
+// downward (the bars run down the page from Y, their tops at X facing
+// right), -1 when it reads upward. X moves past the bars, away from the
+// tops, when they are drawn.
+void DrawTurned(platform::HDC dc, const platform::ShortString& digits, std::int32_t& x,
+                std::int32_t y, int down) {
+  if (!CanDraw(dc, digits)) return;
+  const std::int32_t side = x;
+  DrawBars(dc, digits, [&](std::int32_t offset, bool full) {
+    const std::int32_t at = -(y + down * offset);
+    platform::MoveTo(dc, side - down * kFullBar, at);
+    platform::LineTo(dc, full ? side : side - down * kHalfBarGap, at);
+  });
+  x -= down * kBarCodeHeight;
 }
 
 }  // namespace
@@ -115,26 +131,12 @@ void DrawBarCodeLeft(platform::HDC dc, const platform::ShortString& digits, std:
                      std::int32_t& y) {
   const std::int32_t w = CountedWidth(digits);
   if (y - kEdgeMargin < w) y = kEdgeMargin + w;
-  if (!CanDraw(dc, digits)) return;
-  const std::int32_t side = x, start = y;
-  DrawBars(dc, digits, [&](std::int32_t offset, bool full) {
-    const std::int32_t at = start - offset;
-    platform::MoveTo(dc, side + kFullBar, -at);
-    platform::LineTo(dc, full ? side : side + kHalfBarGap, -at);
-  });
-  x += kBarCodeHeight;
+  DrawTurned(dc, digits, x, y, -1);
 }
 
 void DrawBarCodeRight(platform::HDC dc, const platform::ShortString& digits, std::int32_t& x,
                       std::int32_t& y, std::int32_t envWidth) {
   const std::int32_t w = CountedWidth(digits);
   if ((envWidth - kEdgeMargin) - y < w) y = envWidth - kEdgeMargin - w;
-  if (!CanDraw(dc, digits)) return;
-  const std::int32_t side = x, start = y;
-  DrawBars(dc, digits, [&](std::int32_t offset, bool full) {
-    const std::int32_t at = start + offset;
-    platform::MoveTo(dc, side - kFullBar, -at);
-    platform::LineTo(dc, full ? side : side - kHalfBarGap, -at);
-  });
-  x -= kBarCodeHeight;
+  DrawTurned(dc, digits, x, y, +1);
 }

@@ -2,13 +2,12 @@
 // upright and turned, as a person looks at it; the logo's pixels are
 // checked on a page printed into memory.
 #include <filesystem>
-#include <fstream>
 #include <string>
-#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "ScratchSettings.h"
+#include "support/BmpFile.h"
 #include "appframe/FontDescription.h"
 #include "platform/Gdi.h"
 #include "platform/GuiHarness.h"
@@ -24,39 +23,12 @@ constexpr int kDpi = 100;
 const char* const kReturn = "Ann Sender\r\n1 Home Road\r\nHometown, ST 12345";
 const char* const kAddress = "Jane Doe\r\nAcme Inc\r\n123 Main Street\r\nSpringfield, IL 62701-1234";
 
-// A 24-bit BMP: a red square with a blue band across its lower half.
-void WriteLogo(const std::string& path, int size) {
-  const int row = (size * 3 + 3) / 4 * 4;
-  std::vector<unsigned char> f(54 + row * size, 0);
-  auto put = [&](std::size_t at, std::uint32_t v, int bytes) {
-    for (int i = 0; i < bytes; ++i) f[at + i] = static_cast<unsigned char>(v >> (8 * i));
-  };
-  f[0] = 'B';
-  f[1] = 'M';
-  put(2, static_cast<std::uint32_t>(f.size()), 4);
-  put(10, 54, 4);
-  put(14, 40, 4);
-  put(18, size, 4);
-  put(22, size, 4);
-  put(26, 1, 2);
-  put(28, 24, 2);
-  for (int y = 0; y < size; ++y)    // bottom-up rows
-    for (int x = 0; x < size; ++x) {
-      unsigned char* p = &f[54 + y * row + x * 3];
-      const bool band = y < size / 2;
-      p[0] = band ? 0xC0 : 0x00;  // blue
-      p[1] = 0x00;
-      p[2] = band ? 0x00 : 0xD0;  // red
-    }
-  std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(f.data()),
-                                              static_cast<std::streamsize>(f.size()));
-}
-
 class EnvelopePage : public ::testing::Test {
  protected:
   void Settings(const std::string& orientation) {
     const std::string logo = settings.Dir() + "/logo.bmp";
-    WriteLogo(logo, 60);
+    // A red square with a blue band across its lower half.
+    WriteBmp24(logo, 60, 60, [](int, int y) -> std::uint32_t { return y < 30 ? 0xD00000 : 0x0000C0; });
     settings.SetContents("[EnvelopeFont]\nFontName=Liberation Serif\nFontPoints=12\n[Options]\nBitmapFile=" +
                          logo + "\nBusinessIndent=0.25\n" + orientation);
   }

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "ScratchSettings.h"
+#include "support/BmpFile.h"
 #include "appframe/FontDescription.h"
 #include "foundation/Settings.h"
 #include "platform/Gdi.h"
@@ -31,28 +32,9 @@ struct Text {
   int escapement;
 };
 
-// A 24-bit bottom-up BMP file of Width x Height grey pixels.
+// A Width x Height BMP file of grey pixels.
 void WriteBmp(const std::string& path, int width, int height) {
-  const int row = (width * 3 + 3) / 4 * 4;
-  std::vector<unsigned char> f(54 + row * height, 0x80);
-  auto put = [&](std::size_t at, std::uint32_t v, int bytes) {
-    for (int i = 0; i < bytes; ++i) f[at + i] = static_cast<unsigned char>(v >> (8 * i));
-  };
-  f[0] = 'B';
-  f[1] = 'M';
-  put(2, static_cast<std::uint32_t>(f.size()), 4);
-  put(6, 0, 4);
-  put(10, 54, 4);
-  put(14, 40, 4);
-  put(18, width, 4);
-  put(22, height, 4);
-  put(26, 1, 2);
-  put(28, 24, 2);
-  put(30, 0, 4);
-  put(34, 0, 4);
-  put(38, 0, 16);
-  std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(f.data()),
-                                              static_cast<std::streamsize>(f.size()));
+  WriteBmp24(path, width, height, [](int, int) -> std::uint32_t { return 0x808080; });
 }
 
 class EnvelopePrintoutTest : public ::testing::Test {

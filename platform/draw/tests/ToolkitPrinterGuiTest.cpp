@@ -89,11 +89,17 @@ class EnvelopeLikePrintout : public BookPrintout {
   }
 };
 
+// The print system with its file printer and its print server's printers,
+// the server not there: its socket names nothing.
+void WithoutPrintServer() {
+  ::setenv("CUPS_SERVER", "/nonexistent/dialvex-cups.sock", 1);
+  g_object_set(gtk_settings_get_default(), "gtk-print-backends", "file,cups", nullptr);
+}
+
 TEST(ToolkitPrinter, WithoutADialogTheFilePrinterIsRefusedAtOnce) {
   // The print system prints to its file printer only through its dialog;
   // with the print server gone it would wait for the server's list first.
-  ::setenv("CUPS_SERVER", "/nonexistent/dialvex-cups.sock", 1);
-  g_object_set(gtk_settings_get_default(), "gtk-print-backends", "file,cups", nullptr);
+  WithoutPrintServer();
   const fs::path pdf = fs::path(platform::testing::OutputDir()) / "toolkit-printer-no-dialog.pdf";
   fs::remove(pdf);
   ToolkitPrinter printer;
@@ -105,9 +111,7 @@ TEST(ToolkitPrinter, WithoutADialogTheFilePrinterIsRefusedAtOnce) {
 }
 
 TEST(ToolkitPrinter, WithoutADialogOrAPrintServerTheErrorShowsAtOnce) {
-  // The print server is not there: its socket names nothing.
-  ::setenv("CUPS_SERVER", "/nonexistent/dialvex-cups.sock", 1);
-  g_object_set(gtk_settings_get_default(), "gtk-print-backends", "file,cups", nullptr);
+  WithoutPrintServer();
   TPrinter printer;
   EnvelopeLikePrintout printout;
   platform::testing::ModalScript script;
