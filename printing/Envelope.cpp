@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "appframe/FileApp.h"
+#include "appframe/HelpControls.h"
 #include "appframe/TransferWords.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/ResText.h"

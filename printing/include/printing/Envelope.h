@@ -9,7 +9,6 @@
 #include <memory>
 
 #include "appframe/FontDescription.h"
-#include "appframe/HelpControls.h"
 #include "appframe/HelpDialog.h"
 #include "printing/EnvelopePrintout.h"
 
