@@ -160,4 +160,14 @@ TEST_F(EnvelopeCommands, OkPrintsTheEnvelopeAndTheOptionsCommandOpensItsDialog) 
   EXPECT_TRUE(script.AllMet());
 }
 
+class EnvelopeCommandsWithoutBook : public MainWindowFixture {};
+
+TEST_F(EnvelopeCommandsWithoutBook, PrintArrivingWithoutABookDoesNothing) {
+  Start();
+  ModalScript nothing;  // any dialog or box would fail it
+  platform::SendMessage(Window(), platform::WM_COMMAND, idPrintButton | (platform::BN_CLICKED << 16),
+                        reinterpret_cast<platform::LPARAM>(Control(idPrintButton)));
+  PumpMessages();
+}
+
 }  // namespace
