@@ -162,7 +162,9 @@ bool TFileWindow::SaveFile() {
   if (!DataFile) return false;
   BeginWait();
   const bool wasModified = DataFile->Modified();
-  const std::string saveName = SaveNameFor(FileName);
+  // Through a symbolic link the book is saved where the link points.
+  const std::string target = platform::FinalFileName(FileName);
+  const std::string saveName = SaveNameFor(target);
   bool saved = false;
   {
     platform::TBufStream s(saveName, platform::stCreate, kDataFileBuffer);
@@ -170,7 +172,7 @@ bool TFileWindow::SaveFile() {
       s.Put(DataFile.get());
       s.Sync();
       if (s.Status() == platform::stOk) {
-        const int failure = platform::ReplaceFile(saveName, FileName);
+        const int failure = platform::ReplaceFile(saveName, target);
         if (failure != 0) s.Error(platform::stError, static_cast<std::int16_t>(failure));
       }
       saved = CheckStream(HWindow(), s, FileName);

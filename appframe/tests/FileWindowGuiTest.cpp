@@ -295,6 +295,18 @@ TEST_F(FileWindow, SavingKeepsTheFilesPermissions) {
   EXPECT_EQ(fs::status(path).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
 }
 
+TEST_F(FileWindow, SavingThroughALinkWritesWhereItPoints) {
+  fs::create_directory(dir.File("books"));
+  const std::string real = dir.File("books/real.vdb");
+  WriteNote(real, "old");
+  const std::string link = dir.File("link.vdb");
+  fs::create_symlink(real, link);
+  OpenChanged(link, "new");
+  EXPECT_TRUE(window.SaveFile());
+  EXPECT_TRUE(fs::is_symlink(link));
+  EXPECT_NE(FileContents(real).find("new"), std::string::npos);
+}
+
 TEST_F(FileWindow, FilesThatHoldNoBookAreRefused) {
   struct Case {
     const char* what;

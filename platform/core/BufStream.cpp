@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -246,9 +247,23 @@ int ReplaceFile(std::string_view from, std::string_view to) {
   const std::string source = Cp1252ToUtf8(from);
   const std::string target = Cp1252ToUtf8(to);
   struct stat st;
-  if (::stat(target.c_str(), &st) == 0 && S_ISREG(st.st_mode)) ::chmod(source.c_str(), st.st_mode & 07777);
+  if (::stat(target.c_str(), &st) == 0) {
+    // A file the user may not write stays as it is, as writing it in place
+    // would have.
+    if (::access(target.c_str(), W_OK) != 0) return kDosAccessDenied;
+    if (S_ISREG(st.st_mode)) ::chmod(source.c_str(), st.st_mode & 07777);
+  }
   if (::rename(source.c_str(), target.c_str()) != 0) return Dos(errno, IoDirection::kWrite);
   return 0;
+}
+
+std::string FinalFileName(std::string_view name) {
+  const std::string path = Cp1252ToUtf8(name);
+  char* resolved = ::realpath(path.c_str(), nullptr);
+  if (!resolved) return std::string(name);
+  std::string result = Utf8ToCp1252(resolved);
+  std::free(resolved);
+  return result;
 }
 
 bool RemoveFile(std::string_view name) { return ::unlink(Cp1252ToUtf8(name).c_str()) == 0; }

@@ -156,6 +156,11 @@ TEST_F(BufStreamTest, ReadOnlyFileDeniesWriting) {
   TBufStream s(path, stOpenWrite, 64);
   EXPECT_EQ(s.Status(), stInitError);
   EXPECT_EQ(s.ErrorInfo(), 5);
+  // Nor may a replacement take its place.
+  const std::string other = dir_.File("new.vdb");
+  WriteFileBytes(other, {3});
+  EXPECT_EQ(ReplaceFile(other, path), 5);
+  EXPECT_EQ(FileContents(path), std::string("\x01\x02", 2));
 }
 
 TEST_F(BufStreamTest, ReadingPastTheEnd) {

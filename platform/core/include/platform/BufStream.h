@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -58,6 +59,10 @@ class TBufStream : public TStream {
 // the new one whole. Returns 0, or the DOS code of the failure; from is then
 // left as it was.
 int ReplaceFile(std::string_view from, std::string_view to);
+// The file a name finally stands for, symbolic links followed, so that a
+// replacement goes where the link points and the link stays; the name
+// itself when it names nothing yet.
+std::string FinalFileName(std::string_view name);
 // Removes a file; false when it cannot be removed.
 bool RemoveFile(std::string_view name);
 
