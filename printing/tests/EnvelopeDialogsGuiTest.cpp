@@ -139,6 +139,7 @@ TEST_F(EnvelopeDialogs, CancelKeepsNothingButTheFontAndTheConfirmedOptions) {
   script.OnDialog("Print Envelope", [&](platform::HWND d) {
     shownFont = reinterpret_cast<platform::HFONT>(platform::SendDlgItemMessage(d, 6183, platform::WM_GETFONT, 0, 0));
     jobFont = static_cast<TEnvelopeDialog*>(platform::WindowObjectOf(d))->Font->Font();
+    Click(platform::GetDlgItem(d, 159));
     Click(platform::GetDlgItem(d, 157));
     afterFont = reinterpret_cast<platform::HFONT>(platform::SendDlgItemMessage(d, 6187, platform::WM_GETFONT, 0, 0));
     Click(platform::GetDlgItem(d, 167));
@@ -146,6 +147,7 @@ TEST_F(EnvelopeDialogs, CancelKeepsNothingButTheFontAndTheConfirmedOptions) {
     platform::SetDlgItemText(d, 6187, "Somebody else");
     Click(platform::GetDlgItem(d, platform::IDCANCEL));
   });
+  script.OnNative("print-setup", [](platform::internal::NativeDialogRequest&) { return platform::IDCANCEL; });
   script.OnNative("font", [](platform::internal::NativeDialogRequest& r) {
     r.Fields["face"] = "Liberation Sans";
     r.Fields["points"] = "140";
