@@ -12,6 +12,7 @@
 #include "platform/MessageBox.h"
 #include "platform/Printer.h"
 #include "platform/WindowApi.h"
+#include "records/Address.h"
 #include "records/ZipCode.h"
 #include "support/MainWindowFixture.h"
 
@@ -102,6 +103,17 @@ TEST_F(EnvelopeCommands, ASelectionInSelectedDataReplacesTheRecordsAddress) {
   View(vkAddresses, 1, 0);
   SelectedData(data, from, to);
   EXPECT_EQ(EnvelopeText(), "Work: 1 Office Park\r\nBoston, MA 02101");  // the selection alone
+}
+
+TEST_F(EnvelopeCommands, ALongStreetKeepsTheCityLineBeyond255Characters) {
+  auto* address = static_cast<TAddress*>(Main().PhoneFile()->GetAddresses().ItemAt(0));
+  std::string street;
+  for (int i = 0; i < 4; ++i) street += std::string(48, static_cast<char>('a' + i)) + "\r\n";
+  street += std::string(50, 'z');  // 250 characters
+  address->Street = street;
+  ASSERT_EQ(address->Street.size(), 250u);
+  View(vkAddresses, 1, 0);
+  EXPECT_EQ(EnvelopeText(), street + "\r\n" + CityLine());
 }
 
 TEST_F(EnvelopeCommands, ALongSelectionIsKeptBeyond255CharactersUpToTheEnvelopesLimit) {
