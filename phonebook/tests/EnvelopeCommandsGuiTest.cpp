@@ -8,6 +8,8 @@
 
 #include "appframe/FileApp.h"
 #include "platform/ControlMessages.h"
+#include "platform/Gdi.h"
+#include "platform/Messages.h"
 #include "platform/GuiHarness.h"
 #include "platform/MessageBox.h"
 #include "platform/Printer.h"
@@ -170,6 +172,35 @@ TEST_F(EnvelopeCommands, OkPrintsTheEnvelopeAndTheOptionsCommandOpensItsDialog) 
   ChooseMenuItem(Window(), cmEnvelopeOptions);
   PumpMessages();
   EXPECT_TRUE(script.AllMet());
+}
+
+TEST_F(EnvelopeCommands, TheDayListPrintsInTheFontOfSelectedData) {
+  std::string days;
+  for (int i = 1; i <= 30; ++i) days += "March " + std::to_string(i) + "  Jack Smith\r\n";
+  View(vkBirthdays, 0, -1);
+  SelectedData(days, 0, 0);
+  auto pagesCounted = [&] {
+    std::string pages;
+    ModalScript script;
+    script.OnNative("print", [&](platform::internal::NativeDialogRequest& r) {
+      pages = r.Fields["pages"];
+      return platform::IDCANCEL;
+    });
+    Click(Control(idPrintButton));
+    PumpMessages();
+    return pages;
+  };
+  EXPECT_EQ(pagesCounted(), "1");
+  // A font an inch high leaves room for few lines a page.
+  platform::HDC screen = platform::GetDC(nullptr);
+  platform::LOGFONT big;
+  big.lfHeight = -platform::GetDeviceCaps(screen, platform::LOGPIXELSY);
+  platform::ReleaseDC(nullptr, screen);
+  platform::SetFaceName(big, "Liberation Sans");
+  platform::HFONT font = platform::CreateFontIndirect(big);
+  platform::SendMessage(Control(idSelectedData), platform::WM_SETFONT, reinterpret_cast<platform::WPARAM>(font), 0);
+  EXPECT_GT(std::stoi(pagesCounted()), 1);
+  platform::DeleteObject(font);
 }
 
 class EnvelopeCommandsWithoutBook : public MainWindowFixture {};
