@@ -26,12 +26,23 @@ FontResolver& TheFontResolver() {
   return resolver;
 }
 
+FontHandleMaker& TheFontHandleMaker() {
+  static FontHandleMaker maker;
+  return maker;
+}
+
 void ForgetOne(wxWindow* window) {
   Registry& r = TheRegistry();
   auto it = r.byWindow.find(window);
   if (it == r.byWindow.end()) return;
   WindowRecord* record = it->second;
   r.byWindow.erase(it);
+  // A client panel answers to its top-level window's record, which stays
+  // until the top-level window itself is forgotten (after its children).
+  if (record->window != window) {
+    record->client = nullptr;
+    return;
+  }
   if (record->client) r.byWindow.erase(record->client);
   if (record->object && record->object->HWindow() == record->handle) record->object->DetachHandle();
   if (record->menu) ForgetMenuState(*record);
@@ -106,6 +117,10 @@ HWND HandleOfToolkitWindow(const wxWindow* window) {
 void SetFontResolver(FontResolver resolver) { TheFontResolver() = std::move(resolver); }
 const wxFont* ResolveFont(WPARAM font) {
   return TheFontResolver() ? TheFontResolver()(font) : nullptr;
+}
+void SetFontHandleMaker(FontHandleMaker maker) { TheFontHandleMaker() = std::move(maker); }
+WPARAM MakeFontHandle(const wxFont& font) {
+  return TheFontHandleMaker() ? TheFontHandleMaker()(font) : 0;
 }
 
 wxString ToToolkit(std::string_view cp1252) { return wxString::FromUTF8(Cp1252ToUtf8(cp1252)); }

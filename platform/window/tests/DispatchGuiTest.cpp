@@ -1,5 +1,6 @@
 // Handler tables by number, sending and posting, modal runs and the
 // scripting harness, handles and their toolkit windows.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -128,26 +129,32 @@ TEST_F(DispatchTest, PostedMessagesKeepTheirOrderAndSkipDeadWindows) {
 }
 
 TEST_F(DispatchTest, HandlesMapToToolkitWindowsUntilDestroyed) {
-  auto dialog = std::make_unique<TDialog>(nullptr, kSimple);
-  ASSERT_TRUE(dialog->Create());
-  const HWND h = dialog->HWindow();
-  const HWND edit = GetDlgItem(h, 101);
-  ASSERT_TRUE(IsWindow(edit));
-  EXPECT_EQ(GetParent(edit), h);
-  EXPECT_EQ(GetDlgCtrlID(edit), 101);
-  ASSERT_NE(internal::ToolkitWindowOf(h), nullptr);
-  EXPECT_EQ(internal::HandleOfToolkitWindow(internal::ToolkitWindowOf(h)), h);
-  EXPECT_EQ(internal::HandleOfToolkitWindow(internal::ToolkitWindowOf(edit)), edit);
-  EXPECT_EQ(WindowObjectOf(h), dialog.get());
+  // A dialog, and a dialog-style top-level window whose controls sit on a
+  // client panel that answers to the window's own handle.
+  std::unique_ptr<TDialog> windows[] = {std::make_unique<TDialog>(nullptr, kSimple),
+                                        std::make_unique<TDlgWindow>(nullptr, kSimple)};
+  for (std::unique_ptr<TDialog>& window : windows) {
+    ASSERT_TRUE(window->Create());
+    const HWND h = window->HWindow();
+    const HWND edit = GetDlgItem(h, 101);
+    ASSERT_TRUE(IsWindow(edit));
+    EXPECT_EQ(GetParent(edit), h);
+    EXPECT_EQ(GetDlgCtrlID(edit), 101);
+    ASSERT_NE(internal::ToolkitWindowOf(h), nullptr);
+    EXPECT_EQ(internal::HandleOfToolkitWindow(internal::ToolkitWindowOf(h)), h);
+    EXPECT_EQ(internal::HandleOfToolkitWindow(internal::ToolkitClientOf(h)), h);
+    EXPECT_EQ(internal::HandleOfToolkitWindow(internal::ToolkitWindowOf(edit)), edit);
+    EXPECT_EQ(WindowObjectOf(h), window.get());
 
-  dialog.reset();
-  testing::PumpMessages();
-  // A stale handle names nothing: no crash, no other window.
-  EXPECT_FALSE(IsWindow(h));
-  EXPECT_FALSE(IsWindow(edit));
-  EXPECT_EQ(internal::ToolkitWindowOf(h), nullptr);
-  EXPECT_EQ(SendMessage(h, kPing, 0, 0), 0);
-  EXPECT_EQ(GetWindowText(edit), "");
+    window.reset();
+    testing::PumpMessages();
+    // A stale handle names nothing: no crash, no other window.
+    EXPECT_FALSE(IsWindow(h));
+    EXPECT_FALSE(IsWindow(edit));
+    EXPECT_EQ(internal::ToolkitWindowOf(h), nullptr);
+    EXPECT_EQ(SendMessage(h, kPing, 0, 0), 0);
+    EXPECT_EQ(GetWindowText(edit), "");
+  }
 }
 
 class ModalTest : public DispatchTest {};
