@@ -1,6 +1,7 @@
 #include "appframe/FileApp.h"
 
 #include "platform/Accelerators.h"
+#include "platform/Window.h"
 
 std::unique_ptr<platform::TPrinter> Printer;
 
@@ -10,3 +11,8 @@ void TFileApp::InitInstance() {
 }
 
 void ClearAppGlobals() { Printer.reset(); }
+
+platform::HWND MainWindowHandle() {
+  if (platform::Application == nullptr || platform::Application->MainWindow() == nullptr) return nullptr;
+  return platform::Application->MainWindow()->HWindow();
+}

@@ -73,8 +73,17 @@ function(dialvex_subsystem name)
     list(REMOVE_ITEM unit_tests ${gui_tests})
   endif()
   file(GLOB test_support CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/support/*.cpp)
+  # Support that drives windows through the GUI harness is for the GUI
+  # tests alone.
+  set(unit_support ${test_support})
+  foreach(support ${test_support})
+    file(STRINGS ${support} uses_harness REGEX "#include \"platform/GuiHarness.h\"")
+    if(uses_harness)
+      list(REMOVE_ITEM unit_support ${support})
+    endif()
+  endforeach()
   if(unit_tests)
-    dialvex_add_test(${name}_tests SOURCES ${unit_tests} ${test_support}
+    dialvex_add_test(${name}_tests SOURCES ${unit_tests} ${unit_support}
       LIBS ${name} ${S_TEST_LIBS})
   endif()
   if(gui_tests)

@@ -18,6 +18,14 @@ const TDataObject& AsRecord(const platform::TStreamable& item) {
   return static_cast<const TDataObject&>(item);
 }
 
+// What the record's dialog would show of it: the same image before and
+// after an edit means the edit changed nothing.
+std::vector<std::uint8_t> TransferImage(const TDataObject& record) {
+  std::vector<std::uint8_t> image(record.DataSize());
+  if (!image.empty()) record.GetData(image.data());
+  return image;
+}
+
 }  // namespace
 
 TDataList::TDataList(int limit, int delta) : TSortedCollection(limit, delta) {}
@@ -49,9 +57,11 @@ int TDataList::Compare(const TStreamable& key1, const TStreamable& key2) const {
 void TDataList::ItemAdded(TStreamable* item) {
   auto* record = static_cast<TDataObject*>(item);
   byId_.emplace(record->Id(), record);
+  if (!moving_) ++changes_;
 }
 
 void TDataList::ItemRemoved(TStreamable* item) {
+  if (!moving_) ++changes_;
   auto* record = static_cast<TDataObject*>(item);
   auto [first, last] = byId_.equal_range(record->Id());
   for (auto it = first; it != last; ++it) {
@@ -116,15 +126,24 @@ bool TDataList::InsertKept(std::unique_ptr<TStreamable> item) {
 }
 
 void TDataList::Resort() {
+  moving_ = true;
   std::vector<std::unique_ptr<TStreamable>> items = DeleteAll();
   for (auto& item : items) InsertKept(std::move(item));
+  moving_ = false;
 }
 
 bool TDataList::EditItem(TWindowsObject* parent, TDataObject* item) {
+  const std::vector<std::uint8_t> before = TransferImage(*item);
+  moving_ = true;
   std::unique_ptr<TStreamable> taken = Delete(item);
+  moving_ = false;
   if (taken == nullptr) return false;
+  // Records that the dialog adds to this list through a link count.
   bool ok = item->Edit(parent, false);
+  moving_ = true;
   InsertKept(std::move(taken));
+  moving_ = false;
+  if (TransferImage(*item) != before) ++changes_;
   return ok;
 }
 

@@ -17,6 +17,7 @@
 
 #include "MainControls.h"
 #include "appframe/FileWindow.h"
+#include "phonebook/ViewTexts.h"  // TViewKind
 #include "platform/Static.h"
 #include "records/PhoneFile.h"
 
@@ -40,16 +41,6 @@ inline constexpr int cmClearBitmapFileCommand = 8003;
 inline constexpr int cmDateFormat = 8004;
 inline constexpr int cmEditBitmapFile = 8005;
 inline constexpr int cmEnvelopeOptions = 8006;
-
-// The view kinds: the selected index of the "Type of data" combo box.
-enum TViewKind : int {
-  vkPeople = 0,
-  vkMarriages = 1,
-  vkAddresses = 2,
-  vkZipCodes = 3,
-  vkBirthdays = 4,
-  vkAnniversaries = 5,
-};
 
 class TDialvexMain : public TFileWindow {
  public:
@@ -108,6 +99,18 @@ class TDialvexMain : public TFileWindow {
   void AddMarriage();
   void FillList();
   void ShowSelectedData();
+  // The remembered position of People to ZipCodes; nullptr for the others.
+  std::int16_t* RememberedPosition(int kind);
+  // The current view's list and its remembered position; the list is
+  // nullptr without a book and for the calendars.
+  TDataList* ViewedList(std::int16_t*& remembered);
+  // Runs the "Add New" dialog of a new record of the kind; the list takes
+  // it on OK.
+  void AddRecord(int kind, std::unique_ptr<TDataObject> record);
+  // After a record command that changed the data (confirmed, or inside a
+  // cancelled dialog): the lists whose order follows other records are put
+  // back in order and the book is marked modified.
+  void DataChanged();
   void PrintPersonEnvelope();
   void PrintMarriageEnvelope();
   void PrintAddressEnvelope();

@@ -154,6 +154,51 @@ TEST_F(DataComboBox, TypedNameMatchingARecordIsLinkedWithoutADialog) {
   EXPECT_EQ(list->Count(), 2);
 }
 
+// Edits inside a dialog that was then cancelled still change the data: the
+// list's change count tells the window so.
+TEST_F(DataComboBox, ChangesInsideACancelledEditMoveTheChangeCount) {
+  TNote* outer = Add("Outer");
+  outer->first->SetTargetId(bo->Id());
+  struct Case {
+    const char* typed;  // into the first box; nullptr: nothing
+    int answer;
+    bool added;         // the typed name's new record was completed
+    bool changed;
+  } const kCases[] = {
+      {nullptr, IDCANCEL, false, false},
+      {nullptr, IDOK, false, false},   // OK alone changes nothing
+      {"ann", IDCANCEL, false, true},  // relinked to Ann
+      {"Cy", IDCANCEL, true, true},    // Cy added to the list
+      {"Dee", IDCANCEL, false, false}, // Dee's own dialog cancelled too
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.typed ? c.typed : "(nothing)");
+    const std::uint32_t before = list->ChangeCount();
+    const int count = list->Count();
+    ModalScript script;
+    script.OnDialog("Edit Existing Note", [&](HWND dialog) {
+      if (c.typed) {
+        HWND box = GetDlgItem(dialog, kNoteFirstBoxId);
+        platform::SetWindowText(box, "");
+        TypeText(box, c.typed);
+        LeaveBox(dialog);
+      }
+      Press(dialog, c.answer);
+    });
+    if (c.typed && std::string(c.typed) != "ann")
+      script.OnDialog("Add New Note", [&](HWND dialog) { Press(dialog, c.added ? IDOK : IDCANCEL); });
+    int index = list->PositionOf(outer);
+    EXPECT_EQ(list->EditAt(nullptr, index), c.answer == IDOK);
+    EXPECT_TRUE(script.AllMet());
+    EXPECT_EQ(list->Count(), count + (c.added ? 1 : 0));
+    EXPECT_EQ(list->ChangeCount() != before, c.changed);
+    EXPECT_EQ(list->Note(index), outer);
+  }
+  auto* target = static_cast<TNote*>(outer->first->GetTarget());
+  ASSERT_NE(target, nullptr);
+  EXPECT_EQ(target->name, "Cy");
+}
+
 TEST_F(DataComboBox, TypedNewNameAtFocusLossAddsTheRecordOnOk) {
   ModalScript script;
   std::string shown;

@@ -96,6 +96,24 @@ TEST_F(DataList, ResortAfterKeysChange) {
   EXPECT_EQ(list->Count(), 3);
 }
 
+// Records joining or leaving move the count; putting them back in order
+// does not.
+TEST_F(DataList, ChangeCountFollowsRecordsInAndOut) {
+  std::uint32_t count = list->ChangeCount();
+  TNote* a = Add("a");
+  Add("b");
+  EXPECT_EQ(list->ChangeCount(), count + 2);
+  count = list->ChangeCount();
+  a->name = "z";
+  list->Resort();
+  EXPECT_EQ(Names(), (std::vector<std::string>{"b", "z"}));
+  EXPECT_EQ(list->ChangeCount(), count);
+  std::unique_ptr<platform::TStreamable> taken = list->Delete(a);
+  EXPECT_EQ(list->ChangeCount(), count + 1);
+  list->FreeAll();
+  EXPECT_EQ(list->ChangeCount(), count + 2);
+}
+
 // Out of order (keys changed, not yet resorted), positions are still right.
 TEST_F(DataList, PositionsHoldWhileTheListIsOutOfOrder) {
   TNote* a = Add("a");

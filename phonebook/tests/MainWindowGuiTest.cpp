@@ -123,7 +123,10 @@ TEST_F(MainWindow, ANewBookIsSavedUnderTheNameChosenWithTheFilterExtension) {
   PumpMessages();
   ASSERT_NE(Main().PhoneFile(), nullptr);
   EXPECT_EQ(platform::GetWindowText(Window()), "Dialvex - noname.dat");
-  ExpectFileCommands(true);
+  // New rebuilds the view after the caption: an empty list offers Add alone.
+  for (int command : {cmFileSave, cmFileSaveAs, cmPrintBook}) EXPECT_FALSE(Grayed(command)) << command;
+  EXPECT_TRUE(Enabled(idAddButton));
+  for (int id : {idEditButton, idDeleteButton, idPrintButton}) EXPECT_FALSE(Enabled(id)) << id;
 
   // Save on "noname.dat" is Save As, offering that name; a name without a
   // dot gets ".VDB", even in a folder whose name holds one.

@@ -7,6 +7,13 @@
 #include "platform/Gdi.h"
 
 namespace platform {
+namespace {
+
+// Controls are given and asked for fonts (WM_SETFONT, WM_GETFONT) from the
+// start of any program that makes fonts.
+const bool kFontHooksInstalled = (InstallFontResolver(), true);
+
+}  // namespace
 
 HFONT CreateFontIndirect(const LOGFONT& font) {
   InstallFontResolver();

@@ -4,7 +4,9 @@
 #include <wx/font.h>
 
 #include <cmath>
+#include <map>
 #include <memory>
+#include <string>
 
 #include "DeviceContext.h"
 #include "platform/Gdi.h"
@@ -18,6 +20,32 @@ std::shared_ptr<void> MakeToolkitFont(const LOGFONT& lf) {
   if (lf.lfHeight > 0) points /= 1.15;  // a cell height: about the em and its leading
   if (points <= 0) points = 9;
   return std::make_shared<wxFont>(ToolkitFontOf(lf, points));
+}
+
+// A control's toolkit font as a logical font whose height is the em in
+// screen pixels.
+LOGFONT LogicalFontOf(const wxFont& font) {
+  LOGFONT lf;
+  lf.lfHeight = static_cast<std::int32_t>(-std::lround(font.GetFractionalPointSize() * ScreenResolution() / 72.0));
+  lf.lfWeight = font.GetNumericWeight();
+  lf.lfItalic = font.GetStyle() != wxFONTSTYLE_NORMAL ? 1 : 0;
+  lf.lfUnderline = font.GetUnderlined() ? 1 : 0;
+  lf.lfStrikeOut = font.GetStrikethrough() ? 1 : 0;
+  SetFaceName(lf, internal::FromToolkit(font.GetFaceName()));
+  return lf;
+}
+
+// The font handles WM_GETFONT hands out belong to the layer, like stock
+// objects: one per distinct font, made again only if a caller deleted it.
+WPARAM FontHandleFor(const wxFont& font) {
+  static std::map<std::string, HFONT> made;
+  const LOGFONT lf = LogicalFontOf(font);
+  const std::string key = std::string(FaceName(lf)) + '/' + std::to_string(lf.lfHeight) + '/' +
+                          std::to_string(lf.lfWeight) + '/' + std::to_string(lf.lfItalic) +
+                          std::to_string(lf.lfUnderline) + std::to_string(lf.lfStrikeOut);
+  HFONT& handle = made[key];
+  if (LiveObject(handle) == nullptr) handle = CreateFontIndirect(lf);
+  return reinterpret_cast<WPARAM>(handle);
 }
 
 }  // namespace
@@ -41,6 +69,7 @@ void InstallFontResolver() {
       if (!font->toolkitFont) font->toolkitFont = MakeToolkitFont(font->logFont);
       return static_cast<const wxFont*>(font->toolkitFont.get());
     });
+    internal::SetFontHandleMaker(FontHandleFor);
     return true;
   }();
   (void)installed;

@@ -11,6 +11,9 @@
 
 #include <cairo.h>
 #include <gtk/gtk.h>
+#include <gtk/gtkunixprint.h>
+
+#include <string>
 
 #include "AbortDialog.h"
 #include "DeviceContext.h"
@@ -138,6 +141,67 @@ class DialogOwner {
   wxFrame* hidden_ = nullptr;
 };
 
+// How long printing without a dialog waits for the print system to name
+// its printers. A print system whose server is gone never finishes its
+// list, so without this bound the job would wait for it forever.
+constexpr gint64 kPrinterSearchMicroseconds = 1500 * 1000;
+
+// The search for one printer, shared with the print system's callbacks,
+// which may still come after the search gave up: the last of the two
+// owners frees it.
+struct PrinterSearch {
+  std::string name;  // empty: the default printer
+  std::string found;
+  bool finished = false;
+  bool abandoned = false;
+  int owners = 2;
+
+  static void Release(gpointer data) {
+    auto* search = static_cast<PrinterSearch*>(data);
+    search->finished = true;
+    if (--search->owners == 0) delete search;
+  }
+  static gboolean Offer(GtkPrinter* printer, gpointer data) {
+    auto* search = static_cast<PrinterSearch*>(data);
+    if (search->abandoned) return TRUE;
+    // The print system never prints to a virtual printer (its own print to
+    // file) without its dialog.
+    if (gtk_printer_is_virtual(printer)) return FALSE;
+    const char* name = gtk_printer_get_name(printer);
+    const bool match = search->name.empty() ? gtk_printer_is_default(printer) : search->name == name;
+    if (match) search->found = name;
+    return match;
+  }
+};
+
+// The name of the printer a job without a dialog goes to (the chosen one,
+// else the default), or empty when the print system has none to offer in
+// time.
+std::string FindPrinter(const std::string& chosen) {
+  auto* search = new PrinterSearch;
+  search->name = chosen;
+  gtk_enumerate_printers(&PrinterSearch::Offer, search, &PrinterSearch::Release, FALSE);
+  const gint64 deadline = g_get_monotonic_time() + kPrinterSearchMicroseconds;
+  while (search->found.empty() && !search->finished && g_get_monotonic_time() < deadline) {
+    if (!g_main_context_iteration(nullptr, FALSE)) g_usleep(5000);
+  }
+  const std::string found = search->found;
+  search->abandoned = true;
+  PrinterSearch::Release(search);
+  return found;
+}
+
+// Chooses the printer by name, in the print system's own settings too:
+// printing without a dialog reads it from there.
+void SetNativePrinter(wxPrintData& data, const std::string& name) {
+  data.SetPrinterName(internal::ToToolkit(name));
+  data.ConvertToNative();
+  if (auto* native = dynamic_cast<wxGtkPrintNativeData*>(data.GetNativeData())) {
+    if (GtkPrintSettings* settings = native->GetPrintConfig())
+      gtk_print_settings_set_printer(settings, Cp1252ToUtf8(name).c_str());
+  }
+}
+
 }  // namespace
 
 struct ToolkitPrinter::Data {
@@ -149,6 +213,13 @@ ToolkitPrinter::~ToolkitPrinter() = default;
 
 PrintOutcome ToolkitPrinter::Print(HWND parent, TPrintout& printout, bool prompt, int from, int to) {
   if (wxTheApp == nullptr || !wxTheApp->IsGUI()) return PrintOutcome::Failed;
+  if (!prompt) {
+    // The print system would look for the printer itself and wait as long
+    // as its server might answer: find it first, or fail at once.
+    const std::string printer = FindPrinter(DeviceName());
+    if (printer.empty()) return PrintOutcome::Failed;
+    SetNativePrinter(data_->dialogData.GetPrintData(), printer);
+  }
   AbortDialog abort(parent, printout.Title(), DeviceName());
   PrintoutAdapter adapter(printout, abort, from, to);
   wxPrinter printer(&data_->dialogData);
@@ -177,7 +248,7 @@ bool ToolkitPrinter::Setup(HWND parent) {
 
 void ToolkitPrinter::SetOutputFile(const std::string& path) {
   wxPrintData& data = data_->dialogData.GetPrintData();
-  data.SetPrinterName("Print to File");
+  SetNativePrinter(data, "Print to File");
   data.SetPrintMode(wxPRINT_MODE_FILE);
   data.SetFilename(internal::ToToolkit(path));
   // The print system takes the file from its own settings, not from the

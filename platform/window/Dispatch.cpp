@@ -17,6 +17,7 @@
 namespace platform::internal {
 
 const wxFont* ResolveFont(WPARAM font);
+WPARAM MakeFontHandle(const wxFont& font);
 bool MenuKey(WindowRecord& frame, int vk);
 
 namespace {
@@ -209,11 +210,19 @@ void DefaultProcedure(WindowRecord& record, TMessage& m) {
     case WM_SETFONT: {
       const wxFont* font = ResolveFont(m.WParam);
       if (font && font->IsOk()) {
+        record.font = m.WParam;
         record.window->SetFont(*font);
         if (m.LParam) record.window->Refresh();
       }
       return;
     }
+    case WM_GETFONT:
+      // The handle WM_SETFONT gave while it lives, else one for the font
+      // the control shows.
+      m.Result = record.font != 0 && ResolveFont(record.font) != nullptr
+                     ? static_cast<LRESULT>(record.font)
+                     : static_cast<LRESULT>(MakeFontHandle(record.window->GetFont()));
+      return;
     case DM_GETDEFID: {
       for (HWND h : record.controls) {
         WindowRecord* r = FindRecord(h);

@@ -13,6 +13,7 @@ namespace {
 // Validation after the focus has moved: a box cannot open in the middle of
 // the toolkit's focus change.
 constexpr unsigned kValidateLater = WM_USER + 0x3F00;
+constexpr int kEditCopyCommand = 24321;
 }
 
 TEdit::TEdit(TWindowsObject* parent, int resourceId, int textLen) : TStatic(parent, resourceId, textLen) {
@@ -21,6 +22,7 @@ TEdit::TEdit(TWindowsObject* parent, int resourceId, int textLen) : TStatic(pare
   Bind(WindowMessage(WM_CHAR), &TEdit::WMChar);
   Bind(WindowMessage(WM_KILLFOCUS), &TEdit::WMKillFocus);
   Bind(WindowMessage(kValidateLater), &TEdit::ValidateLater);
+  Bind(CommandId(kEditCopyCommand), &TEdit::CMEditCopy);
 }
 
 TEdit::~TEdit() = default;
@@ -57,13 +59,12 @@ std::uint16_t TEdit::Transfer(void* data, TransferFlag flag) {
 }
 
 void TEdit::GetSelection(int& start, int& end) const {
-  const LRESULT r = SendMessage(HWindow(), EM_GETSEL, 0, 0);
-  start = LoWord(r);
-  end = HiWord(r);
+  start = end = 0;
+  if (internal::WindowRecord* record = internal::FindRecord(HWindow())) internal::EditGetSelection(*record, start, end);
 }
 
 void TEdit::SetSelection(int start, int end) {
-  SendMessage(HWindow(), EM_SETSEL, 0, MakeLong(static_cast<std::uint16_t>(start), static_cast<std::uint16_t>(end)));
+  if (internal::WindowRecord* record = internal::FindRecord(HWindow())) internal::EditSetSelection(*record, start, end);
 }
 
 void TEdit::Insert(std::string_view text) {
@@ -72,6 +73,7 @@ void TEdit::Insert(std::string_view text) {
 }
 
 void TEdit::Copy() { SendMessage(HWindow(), WM_COPY, 0, 0); }
+void TEdit::CMEditCopy(TMessage&) { Copy(); }
 bool TEdit::IsModified() const { return SendMessage(HWindow(), EM_GETMODIFY, 0, 0) != 0; }
 void TEdit::ClearModify() { SendMessage(HWindow(), EM_SETMODIFY, 0, 0); }
 int TEdit::GetNumLines() const { return static_cast<int>(SendMessage(HWindow(), EM_GETLINECOUNT, 0, 0)); }

@@ -7,6 +7,7 @@
 #include "ControlText.h"
 #include "WindowRecord.h"
 #include "platform/ControlMessages.h"
+#include "platform/Keyboard.h"
 #include "platform/Styles.h"
 #include "platform/VirtualKeys.h"
 
@@ -119,6 +120,12 @@ bool EditProcedure(WindowRecord& r, TMessage& m) {
       return true;
     }
     case WM_KEYDOWN:
+      // Ctrl+Insert copies, as in the old platform's edits (Shift+Insert,
+      // which pastes, is the toolkit's own).
+      if (static_cast<int>(m.WParam) == VK_INSERT && GetKeyState(VK_CONTROL) < 0 && GetKeyState(VK_SHIFT) >= 0) {
+        t->Copy();
+        return true;
+      }
       if (scope && scope->synthetic && static_cast<int>(m.WParam) == VK_DELETE && !ReadOnly(r)) {
         int start = 0, end = 0;
         EditGetSelection(r, start, end);

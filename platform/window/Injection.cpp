@@ -219,6 +219,9 @@ bool RenderToolkitWindowToPng(wxWindow* w, const std::string& path) {
   Pump();
   GtkWidget* widget = static_cast<GtkWidget*>(w->GetHandle());
   if (!widget || !gtk_widget_get_realized(widget)) return false;
+  // A change of a control's text may have left a new layout pending until
+  // the next frame; drawing before it draws nothing.
+  if (GTK_IS_CONTAINER(widget)) gtk_container_check_resize(GTK_CONTAINER(widget));
   const int width = gtk_widget_get_allocated_width(widget);
   const int height = gtk_widget_get_allocated_height(widget);
   if (width <= 0 || height <= 0) return false;

@@ -20,6 +20,7 @@ bool ListBoxProcedure(WindowRecord& r, TMessage& m) {
     case LB_INSERTSTRING: m.Result = list->Insert(index16, TextParam(m.LParam)); return true;
     case LB_DELETESTRING: m.Result = list->Delete(index); return true;
     case LB_RESETCONTENT: list->Clear(); return true;
+    case WM_SETREDRAW: list->SetRedraw(m.WParam != 0); return true;
     case LB_SETCURSEL: {
       const bool ok = list->Select(index16);
       m.Result = (ok && index16 >= 0) ? index16 : LB_ERR;

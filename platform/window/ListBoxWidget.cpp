@@ -111,7 +111,15 @@ void ListBoxWidget::SetTopIndex(int index) {
   Refresh();
 }
 
+void ListBoxWidget::SetRedraw(bool on) {
+  redraw_ = on;
+  if (!on) return;
+  UpdateScrollbar();
+  Refresh();
+}
+
 void ListBoxWidget::UpdateScrollbar() {
+  if (!redraw_) return;
   if (!MultiColumn()) {
     if (HasFlag(wxVSCROLL)) SetScrollbar(wxVERTICAL, top_, RowsPerColumn(), std::max(Count(), 0));
   } else if (HasFlag(wxHSCROLL)) {

@@ -37,6 +37,9 @@ class ListBoxWidget : public wxWindow {
   int FindExact(int start, const std::string& text) const;
   void SetColumnWidth(int pixels);
   int TopIndex() const { return top_; }
+  // Off while a long list is filled: the scroll bar is brought up to date
+  // once, when it is turned on again.
+  void SetRedraw(bool on);
   void SetTopIndex(int index);
 
   // The user's keys and clicks (also reached by the test harness).
@@ -68,6 +71,7 @@ class ListBoxWidget : public wxWindow {
   int selection_ = -1;
   int top_ = 0;
   int columnWidth_ = 0;
+  bool redraw_ = true;
 };
 
 }  // namespace platform::internal

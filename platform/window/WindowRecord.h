@@ -58,6 +58,7 @@ struct WindowRecord {
   int scrollMin = 0, scrollMax = 100, scrollPos = 0;
   wxRadioButton* noneRadio = nullptr;  // the hidden member of a radio group
   bool defaultButton = false;
+  WPARAM font = 0;  // the font handle of the last WM_SETFONT
 
   // Top-level windows.
   std::vector<HWND> controls;  // in template order

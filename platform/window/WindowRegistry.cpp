@@ -26,6 +26,11 @@ FontResolver& TheFontResolver() {
   return resolver;
 }
 
+FontHandleMaker& TheFontHandleMaker() {
+  static FontHandleMaker maker;
+  return maker;
+}
+
 void ForgetOne(wxWindow* window) {
   Registry& r = TheRegistry();
   auto it = r.byWindow.find(window);
@@ -112,6 +117,10 @@ HWND HandleOfToolkitWindow(const wxWindow* window) {
 void SetFontResolver(FontResolver resolver) { TheFontResolver() = std::move(resolver); }
 const wxFont* ResolveFont(WPARAM font) {
   return TheFontResolver() ? TheFontResolver()(font) : nullptr;
+}
+void SetFontHandleMaker(FontHandleMaker maker) { TheFontHandleMaker() = std::move(maker); }
+WPARAM MakeFontHandle(const wxFont& font) {
+  return TheFontHandleMaker() ? TheFontHandleMaker()(font) : 0;
 }
 
 wxString ToToolkit(std::string_view cp1252) { return wxString::FromUTF8(Cp1252ToUtf8(cp1252)); }

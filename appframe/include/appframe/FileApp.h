@@ -29,3 +29,7 @@ extern std::unique_ptr<platform::TPrinter> Printer;
 
 // Start-up step of the application base: Printer := none.
 void ClearAppGlobals();
+
+// The application's main window, which owns validation and bitmap-file
+// messages; nullptr while there is none.
+platform::HWND MainWindowHandle();

@@ -70,6 +70,13 @@ class TDataList : public platform::TSortedCollection {
   // The position of an item of the list; -1 when it is not there.
   int PositionOf(const TDataObject* item) const;
 
+  // Grows with every record that joins or leaves the list and every edit
+  // that changed a record, whatever its dialog's answer (a link combo box
+  // can relink or add records inside a cancelled dialog). Moving records
+  // to their places (EditItem, Resort) is no change. A window that compares
+  // it before and after a command knows whether the data changed.
+  std::uint32_t ChangeCount() const { return changes_; }
+
  protected:
   void ItemAdded(TStreamable* item) override;
   void ItemRemoved(TStreamable* item) override;
@@ -81,4 +88,6 @@ class TDataList : public platform::TSortedCollection {
   bool InsertKept(std::unique_ptr<TStreamable> item);
 
   std::unordered_multimap<TObjectId, TDataObject*> byId_;
+  std::uint32_t changes_ = 0;
+  bool moving_ = false;  // records leave and rejoin only to find their places
 };

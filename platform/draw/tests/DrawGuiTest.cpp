@@ -10,6 +10,8 @@
 #include <functional>
 
 #include "platform/ChooseFont.h"
+#include "platform/Dialog.h"
+#include "platform/WindowApi.h"
 #include "platform/Gdi.h"
 #include "platform/GuiHarness.h"
 #include "platform/MessageBox.h"
@@ -154,6 +156,31 @@ TEST(ToolkitFont, AFontHandleGivesTheControlsFont) {
   EXPECT_EQ(internal::ResolveFont(reinterpret_cast<WPARAM>(font)), toolkit);  // made once
   DeleteObject(font);
   EXPECT_EQ(internal::ResolveFont(reinterpret_cast<WPARAM>(font)), nullptr);
+}
+
+TEST(ToolkitFont, AControlAnswersTheFontItWasGivenOrTheOneItShows) {
+  TDialog dialog(nullptr, "FONTHOST");
+  ASSERT_TRUE(dialog.Create());
+  const HWND edit = GetDlgItem(dialog.HWindow(), 101);
+  auto shown = reinterpret_cast<HFONT>(SendMessage(edit, WM_GETFONT, 0, 0));
+  LOGFONT lf;
+  ASSERT_TRUE(GetObject(shown, lf));
+  EXPECT_EQ(FaceName(lf), "Liberation Sans");  // the template's Helv
+  EXPECT_EQ(lf.lfHeight, -MulDiv(8, GetDeviceCaps(GetDC(nullptr), LOGPIXELSY), 72));
+  EXPECT_EQ(reinterpret_cast<HFONT>(SendMessage(edit, WM_GETFONT, 0, 0)), shown);  // made once
+
+  LOGFONT bold = Arial12();
+  bold.lfWeight = FW_BOLD;
+  HFONT given = CreateFontIndirect(bold);
+  SendMessage(edit, WM_SETFONT, reinterpret_cast<WPARAM>(given), 1);
+  EXPECT_EQ(reinterpret_cast<HFONT>(SendMessage(edit, WM_GETFONT, 0, 0)), given);
+  // Once the caller deletes it, the control answers for the font it shows.
+  DeleteObject(given);
+  auto after = reinterpret_cast<HFONT>(SendMessage(edit, WM_GETFONT, 0, 0));
+  ASSERT_TRUE(GetObject(after, lf));
+  EXPECT_EQ(FaceName(lf), "Arial");
+  EXPECT_EQ(lf.lfWeight, FW_BOLD);
+  DestroyWindow(dialog.HWindow());
 }
 
 }  // namespace

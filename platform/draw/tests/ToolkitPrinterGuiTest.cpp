@@ -7,9 +7,13 @@
 #include <fstream>
 #include <sstream>
 
+#include <stdlib.h>
+
 #include "../ToolkitPrinter.h"
 #include "platform/Gdi.h"
 #include "platform/GuiHarness.h"
+#include "platform/MessageBox.h"
+#include "platform/Printer.h"
 
 namespace {
 
@@ -74,6 +78,51 @@ TEST(ToolkitPrinter, PrintsThroughThePrintSystemsDialogToAFile) {
   std::stringstream bytes;
   bytes << in.rdbuf();
   EXPECT_EQ(bytes.str().substr(0, 5), "%PDF-");
+}
+
+// A printout that asks for no print dialog, as an envelope does.
+class EnvelopeLikePrintout : public BookPrintout {
+ public:
+  bool GetDialogInfo(int& pages) override {
+    pages = 1;
+    return false;
+  }
+};
+
+// The print system with its file printer and its print server's printers,
+// the server not there: its socket names nothing.
+void WithoutPrintServer() {
+  ::setenv("CUPS_SERVER", "/nonexistent/dialvex-cups.sock", 1);
+  g_object_set(gtk_settings_get_default(), "gtk-print-backends", "file,cups", nullptr);
+}
+
+TEST(ToolkitPrinter, WithoutADialogTheFilePrinterIsRefusedAtOnce) {
+  // The print system prints to its file printer only through its dialog;
+  // with the print server gone it would wait for the server's list first.
+  WithoutPrintServer();
+  const fs::path pdf = fs::path(platform::testing::OutputDir()) / "toolkit-printer-no-dialog.pdf";
+  fs::remove(pdf);
+  ToolkitPrinter printer;
+  printer.SetOutputFile(pdf.string());
+  EnvelopeLikePrintout printout;
+  EXPECT_EQ(printer.Print(nullptr, printout, false, 1, 0), PrintOutcome::Failed);
+  EXPECT_TRUE(printout.printed.empty());
+  EXPECT_FALSE(fs::exists(pdf));
+}
+
+TEST(ToolkitPrinter, WithoutADialogOrAPrintServerTheErrorShowsAtOnce) {
+  WithoutPrintServer();
+  TPrinter printer;
+  EnvelopeLikePrintout printout;
+  platform::testing::ModalScript script;
+  script.OnMessageBox("'Phone Book' not printed.", IDOK);
+  // Before the search was bounded this waited for the server forever.
+  EXPECT_FALSE(printer.Print(nullptr, printout));
+  EXPECT_EQ(printer.LastOutcome(), PrintOutcome::Failed);
+  EXPECT_TRUE(printout.printed.empty());
+  EXPECT_TRUE(script.AllMet());
+  ASSERT_EQ(script.Boxes().size(), 1u);
+  EXPECT_EQ(script.Boxes()[0].Caption, "Print Error");
 }
 
 }  // namespace

@@ -4,11 +4,13 @@
 #include <filesystem>
 
 #include <gtest/gtest.h>
+#include <gtk/gtk.h>
 #include <wx/dialog.h>
 #include <wx/modalhook.h>
 #include <wx/msgdlg.h>
 
 #include "platform/ControlMessages.h"
+#include "platform/Cp1252.h"
 #include "platform/Help.h"
 #include "platform/MessageBox.h"
 #include "platform/WindowApi.h"
@@ -64,6 +66,18 @@ std::vector<std::string> ReadItems(HWND control, unsigned getCount, unsigned get
 std::vector<std::string> ListBoxItems(HWND list) { return ReadItems(list, LB_GETCOUNT, LB_GETTEXTLEN, LB_GETTEXT); }
 std::vector<std::string> ComboBoxItems(HWND combo) {
   return ReadItems(combo, CB_GETCOUNT, CB_GETLBTEXTLEN, CB_GETLBTEXT);
+}
+
+std::string ClipboardText() {
+  gchar* utf8 = gtk_clipboard_wait_for_text(gtk_clipboard_get(GDK_SELECTION_CLIPBOARD));
+  if (utf8 == nullptr) return {};
+  std::string text;
+  for (char c : Utf8ToCp1252(utf8)) {
+    if (c == '\n') text += '\r';
+    text += c;
+  }
+  g_free(utf8);
+  return text;
 }
 
 std::string OutputDir() {

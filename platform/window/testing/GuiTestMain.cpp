@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include <gtest/gtest.h>
+#include <gtk/gtk.h>
 
 #include "platform/Application.h"
 #include "platform/GuiHarness.h"
@@ -27,6 +28,9 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "cannot open the display (is DISPLAY set to a running X server?)\n");
     return 1;
   }
+  // A control's new state is drawn at once, not faded in: a picture taken
+  // right after a button was disabled shows it disabled.
+  g_object_set(gtk_settings_get_default(), "gtk-enable-animations", FALSE, nullptr);
   ::testing::UnitTest::GetInstance()->listeners().Append(new Cleanup);
   platform::testing::FailUnexpectedModals();
   const int result = RUN_ALL_TESTS();

@@ -285,6 +285,40 @@ TEST_F(ControlsTest, EditSelectionReplaceAndLineEnds) {
   notes->Scroll(-100, -100);  // no crash at the top
 }
 
+// The copy command (24321, which a menu sends to the focused control) and
+// Ctrl+Insert put the edit's selection on the desktop's clipboard; the
+// selection holds at positions past the 16 bits of EM_GETSEL.
+TEST_F(ControlsTest, EditCopiesItsSelectionToTheClipboard) {
+  TDialog dialog(nullptr, kEveryControl);
+  TEdit* notes = dialog.MakeChild<TEdit>(102, 64);
+  ASSERT_TRUE(dialog.Create());
+  SendMessage(notes->HWindow(), EM_LIMITTEXT, 0, 0);  // no limit
+  const std::string text = std::string(70000, 'x') + "\r\nlast words";
+  notes->SetText(text);
+  ASSERT_EQ(notes->GetText(), text);
+  notes->SetSelection(70002, 70006);
+  int start = -1, end = -1;
+  notes->GetSelection(start, end);
+  EXPECT_EQ(start, 70002);
+  EXPECT_EQ(end, 70006);
+  SetFocus(notes->HWindow());
+  SendMessage(dialog.HWindow(), WM_COMMAND, 24321, 0);
+  EXPECT_EQ(ClipboardText(), "last");
+
+  notes->SetSelection(69998, 70007);
+  PressKey(notes->HWindow(), VK_INSERT, kControl);
+  EXPECT_EQ(ClipboardText(), "xx\r\nlast ");
+  PressKey(notes->HWindow(), VK_INSERT);  // Insert alone copies nothing
+  EXPECT_EQ(ClipboardText(), "xx\r\nlast ");
+
+  notes->SelectAll();
+  notes->GetSelection(start, end);
+  EXPECT_EQ(start, 0);
+  EXPECT_EQ(end, static_cast<int>(text.size()));
+  SendMessage(dialog.HWindow(), WM_COMMAND, 24321, 0);
+  EXPECT_EQ(ClipboardText(), text);
+}
+
 TEST_F(ControlsTest, EnterPressesTheDefaultButtonAndEscapeCancels) {
   ModalScript script;
   script.OnDialog("Simple", [](HWND d) {
@@ -339,6 +373,23 @@ TEST_F(ControlsTest, KeyHandlersSeeKeysFirstAndMaySwallowThem) {
   PressKey(edit->HWindow(), VK_F4, kAlt);
   EXPECT_EQ(edit->seen, (std::vector<std::string>{"down 65", "up 65", "down 88", "up 88", "down 66", "up 66",
                                                    "sys 115 alt"}));
+}
+
+// With WM_SETREDRAW off the list still takes its entries; its scroll bar
+// catches up when redrawing is turned on again.
+TEST_F(ControlsTest, ListBoxFilledWithRedrawingOff) {
+  TDialog dialog(nullptr, kEveryControl);
+  TListBox* list = dialog.MakeChild<TListBox>(107);
+  ASSERT_TRUE(dialog.Create());
+  wxWindow* native = internal::ToolkitWindowOf(list->HWindow());
+  SendMessage(list->HWindow(), WM_SETREDRAW, 0, 0);
+  for (int i = 0; i < 200; ++i) list->AddString("entry " + std::to_string(i));
+  EXPECT_EQ(list->SetSelIndex(150), 150);
+  EXPECT_EQ(list->GetCount(), 200);
+  EXPECT_LT(native->GetScrollRange(wxVERTICAL), 200);
+  SendMessage(list->HWindow(), WM_SETREDRAW, 1, 0);
+  EXPECT_EQ(native->GetScrollRange(wxVERTICAL), 200);
+  EXPECT_GT(native->GetScrollPos(wxVERTICAL), 100);  // the selection in view
 }
 
 TEST_F(ControlsTest, ListBoxSelectionFromCodeSendsNoNotificationButAUsersDoes) {

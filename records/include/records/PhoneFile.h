@@ -40,6 +40,12 @@ class TPhoneFile : public TDataFile {
   TZipCodeList& GetZipCodes() const { return *zipCodes_; }
   TAddressList& GetAddresses() const { return *addresses_; }
   TMarriageList& GetMarriages() const { return *marriages_; }
+  // Moves whenever a record of the book was added, removed or changed
+  // through its dialog (TDataList::ChangeCount of the four lists).
+  std::uint32_t ChangeCount() const {
+    return persons_->ChangeCount() + zipCodes_->ChangeCount() + addresses_->ChangeCount() +
+           marriages_->ChangeCount();
+  }
 
  private:
   // Ids handed out from now on follow every id of this phone book and pass

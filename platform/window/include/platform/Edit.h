@@ -28,9 +28,10 @@ class TEdit : public TStatic {
   bool CanClose() override;
   std::uint16_t Transfer(void* data, TransferFlag flag) override;
 
-  // Selection in characters (a line end counts two).
+  // Selection in characters (a line end counts two), at any position: not
+  // through EM_GETSEL and EM_SETSEL, whose positions are 16-bit.
   void GetSelection(int& start, int& end) const;
-  void SetSelection(int start, int end);
+  void SetSelection(int start, int end);  // end -1: to the end
   void SelectAll() { SetSelection(0, -1); }
   // Replaces the selection (inserting at the caret when there is none).
   void Insert(std::string_view text);
@@ -39,6 +40,9 @@ class TEdit : public TStatic {
   void ClearModify();
   int GetNumLines() const;
   void Scroll(int lines, int columns);
+
+  // Command 24321 (Copy) while the edit has the focus.
+  void CMEditCopy(TMessage& message);
 
   // The platform edit's key handling: Tab validates first.
   void WMKeyDown(TMessage& message);

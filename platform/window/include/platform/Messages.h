@@ -53,6 +53,7 @@ inline constexpr unsigned WM_ACTIVATE = 0x0006;
 inline constexpr unsigned WM_SETFOCUS = 0x0007;
 inline constexpr unsigned WM_KILLFOCUS = 0x0008;
 inline constexpr unsigned WM_ENABLE = 0x000A;
+inline constexpr unsigned WM_SETREDRAW = 0x000B;
 inline constexpr unsigned WM_SETTEXT = 0x000C;
 inline constexpr unsigned WM_GETTEXT = 0x000D;
 inline constexpr unsigned WM_GETTEXTLENGTH = 0x000E;

@@ -33,5 +33,9 @@ std::string FromToolkit(const wxString& text);
 // window layer which toolkit font that is (nullptr: none).
 using FontResolver = std::function<const wxFont*(WPARAM fontHandle)>;
 void SetFontResolver(FontResolver resolver);
+// WM_GETFONT of a control that no WM_SETFONT reached answers a font handle
+// of the drawing layer for the toolkit font the control shows.
+using FontHandleMaker = std::function<WPARAM(const wxFont& font)>;
+void SetFontHandleMaker(FontHandleMaker maker);
 
 }  // namespace platform::internal

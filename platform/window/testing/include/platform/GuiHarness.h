@@ -41,6 +41,10 @@ void SetKeyDown(int virtualKey, bool down);
 std::vector<std::string> ListBoxItems(HWND list);
 std::vector<std::string> ComboBoxItems(HWND combo);
 
+// The text on the desktop's clipboard, as the system holds text
+// (Windows-1252, CR LF); empty when it holds none.
+std::string ClipboardText();
+
 // While alive, every WinHelp call is recorded (and answered as done)
 // instead of opening the help viewer; a HELP_COMMAND's macro is kept as
 // its text.
