@@ -91,14 +91,14 @@ HWND TopLevelOf(HWND window) {
   return r ? r->handle : nullptr;
 }
 
-bool DialogKey(WindowRecord& control, int vk, bool shift, bool native) {
+bool DialogKey(WindowRecord& control, int vk, bool shift) {
   WindowRecord* top = FindRecord(TopLevelOf(control.handle));
   if (!top || top == &control) return false;
   switch (vk) {
     case VK_TAB: {
-      // The toolkit moves the focus in tab order, except out of a control
-      // that takes every key itself (the list boxes).
-      if (native && !control.window->HasFlag(wxWANTS_CHARS)) return false;
+      // Taken here for every control rather than left to the toolkit: a
+      // combo box there is an entry and buttons that each take the focus
+      // in turn, so its Tab lands beyond or before the next tab stop.
       std::vector<WindowRecord*> stops = TabStops(*top);
       if (stops.empty()) return true;
       int at = -1;
@@ -170,12 +170,11 @@ void DefaultProcedure(WindowRecord& record, TMessage& m) {
         if (top) Deliver(top, WM_SYSCOMMAND, SC_CLOSE, 0);
         return;
       }
-      const bool native = scope && !scope->synthetic;
       // A key the window itself got, with no control to take it. Every
       // top-level window here is a dialog-style one, whose keys the dialog
       // keyboard handling consumes: none reaches the accelerator table.
       if (record.kind == WindowKind::Frame && MenuKey(record, vk)) return;
-      if (!alt && DialogKey(record, vk, GetKeyState(VK_SHIFT) < 0, native)) return;
+      if (!alt && DialogKey(record, vk, GetKeyState(VK_SHIFT) < 0)) return;
       if (scope) scope->passToToolkit = true;
       return;
     }
