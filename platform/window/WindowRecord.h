@@ -54,6 +54,7 @@ struct WindowRecord {
   int textLimit = 0;           // edits and combo edit fields; 0: the default
   std::string lastGoodText;    // multi-line edits: the text before a change that broke the limit
   bool changingText = false;   // a change made by the layer itself
+  bool focused = false;        // as last told by WM_SETFOCUS / WM_KILLFOCUS
   bool modified = false;
   int scrollMin = 0, scrollMax = 100, scrollPos = 0;
   wxRadioButton* noneRadio = nullptr;  // the hidden member of a radio group

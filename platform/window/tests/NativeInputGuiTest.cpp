@@ -2,8 +2,10 @@
 // layer: the path a user's keys take.
 #include <gtest/gtest.h>
 #include <wx/uiaction.h>
+#include <wx/window.h>
 
 #include "platform/ComboBox.h"
+#include "platform/ControlMessages.h"
 #include "platform/Dialog.h"
 #include "platform/Edit.h"
 #include "platform/GuiHarness.h"
@@ -13,6 +15,7 @@
 #include "platform/Validator.h"
 #include "platform/VirtualKeys.h"
 #include "platform/WindowApi.h"
+#include "platform/internal/ToolkitWindow.h"
 
 namespace platform {
 namespace {
@@ -33,6 +36,12 @@ class Recorder : public TEdit {
   std::vector<int> keys;
   std::vector<bool> controlHeld;
 };
+
+// For the X server's events sent straight through the toolkit's simulator,
+// which take a few rounds to arrive.
+void Settle() {
+  for (int i = 0; i < 20; ++i) PumpMessages();
+}
 
 // A dialog with a recording edit, shown for the X server's keys.
 class NativeInput : public ::testing::Test {
@@ -64,7 +73,7 @@ TEST_F(NativeInput, CtrlIsAsTheKeyFoundItNotAsTheKeyboardIsLater) {
   wxUIActionSimulator sim;
   sim.Char('n', wxMOD_CONTROL);
   sim.Char('n');
-  for (int i = 0; i < 20; ++i) PumpMessages();  // the X server's events take a few rounds
+  Settle();
   std::vector<bool> atN;
   for (std::size_t i = 0; i < edit->keys.size(); ++i)
     if (edit->keys[i] == 'N') atN.push_back(edit->controlHeld[i]);
@@ -123,6 +132,29 @@ TEST_F(NativeInput, TabAndShiftTabWalkEveryTabStopInTemplateOrder) {
       EXPECT_EQ(GetDlgCtrlID(GetFocus()), before) << path << ": Shift+Tab from " << from;
     }
   }
+}
+
+// A click gives the focus to the button inside the box, not to the box the
+// toolkit watches: the box must still be the focused control, told so once.
+TEST_F(NativeInput, AClickFocusesADropDownListAndTabLeavesIt) {
+  auto* list = dialog.MakeChild<TComboBox>(109, 6);
+  if (!ShowFocused()) GTEST_SKIP() << "the X server gives this window no focus";
+  list->AddString("one");
+  list->AddString("two");
+  std::vector<int> told;
+  dialog.Bind(ChildId(109), [&told](TMessage& m) { told.push_back(m.LParamHi()); });
+  const wxRect box = internal::ToolkitWindowOf(list->HWindow())->GetScreenRect();
+  wxUIActionSimulator sim;
+  sim.MouseMove(box.GetLeft() + 10, box.GetTop() + box.GetHeight() / 2);
+  sim.MouseClick();  // drops the list down
+  Settle();
+  PressKeyNatively(VK_DOWN);
+  PressKeyNatively(VK_RETURN);
+  EXPECT_EQ(list->GetSelIndex(), 1);
+  EXPECT_EQ(GetFocus(), list->HWindow());
+  PressKeyNatively(VK_TAB);
+  EXPECT_EQ(GetDlgCtrlID(GetFocus()), 110);
+  EXPECT_EQ(told, (std::vector<int>{CBN_SETFOCUS, CBN_SELCHANGE, CBN_SELENDOK, CBN_KILLFOCUS}));
 }
 
 }  // namespace
