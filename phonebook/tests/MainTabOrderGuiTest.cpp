@@ -1,8 +1,9 @@
-// Tab and Shift+Tab on the main window, pressed on the keyboard: from the
+// Tab and Shift+Tab on the main window as a user presses them: from the
 // "Type of data" box (a drop-down list, several widgets to the toolkit) to
 // the list and on to the buttons, and back.
 #include <gtest/gtest.h>
 
+#include "platform/ControlMessages.h"
 #include "platform/GuiHarness.h"
 #include "platform/VirtualKeys.h"
 #include "platform/WindowApi.h"
@@ -10,27 +11,46 @@
 
 namespace {
 
+using platform::testing::ClickNatively;
 using platform::testing::FocusNatively;
 using platform::testing::kShift;
 using platform::testing::PressKeyNatively;
 
-class MainTabOrder : public MainWindowFixture {};
-
-TEST_F(MainTabOrder, TabLeavesTheTypeBoxForTheListAndTheButtons) {
-  ScratchDir dir{"main-tab-order"};
-  const std::string book = dir.File("small.vdb");
-  WriteSmallBook(book);
-  Start({book});
-  if (!FocusNatively(Control(idTypeCombo))) GTEST_SKIP() << "the X server gives this window no focus";
-  const struct {
-    unsigned modifiers;
-    int lands;
-  } steps[] = {{0, idItemList}, {0, idAddButton}, {kShift, idItemList}, {kShift, idTypeCombo}, {kShift, idHelpButton}};
-  for (const auto& [modifiers, lands] : steps) {
-    const int from = platform::GetDlgCtrlID(platform::GetFocus());
-    PressKeyNatively(platform::VK_TAB, modifiers);
-    EXPECT_EQ(platform::GetDlgCtrlID(platform::GetFocus()), lands) << (modifiers ? "Shift+Tab" : "Tab") << " from " << from;
+class MainTabOrder : public MainWindowFixture {
+ protected:
+  void SetUp() override {
+    MainWindowFixture::SetUp();
+    WriteSmallBook(book);
+    Start({book});
   }
+  // Tab (or Shift+Tab) from where the focus is; the id it lands on.
+  static int Tab(unsigned modifiers = 0) {
+    PressKeyNatively(platform::VK_TAB, modifiers);
+    return platform::GetDlgCtrlID(platform::GetFocus());
+  }
+  ScratchDir dir{"main-tab-order"};
+  std::string book = dir.File("small.vdb");
+};
+
+TEST_F(MainTabOrder, TabGoesFromTheTypeBoxToTheListAndTheButtonsAndBack) {
+  if (!FocusNatively(Control(idTypeCombo))) GTEST_SKIP() << "the X server gives this window no focus";
+  EXPECT_EQ(Tab(), idItemList);
+  EXPECT_EQ(Tab(), idAddButton);
+  EXPECT_EQ(Tab(kShift), idItemList);
+  EXPECT_EQ(Tab(kShift), idTypeCombo);
+  EXPECT_EQ(Tab(kShift), idHelpButton);
+}
+
+TEST_F(MainTabOrder, ATypeChosenWithTheMouseKeepsTheFocusForTab) {
+  if (!FocusNatively(Control(idItemList))) GTEST_SKIP() << "the X server gives this window no focus";
+  const auto chosen = platform::SendMessage(Control(idTypeCombo), platform::CB_GETCURSEL, 0, 0);
+  ClickNatively(Control(idTypeCombo));  // drops the list down
+  PressKeyNatively(platform::VK_DOWN);
+  PressKeyNatively(platform::VK_RETURN);
+  EXPECT_NE(platform::SendMessage(Control(idTypeCombo), platform::CB_GETCURSEL, 0, 0), chosen);
+  EXPECT_EQ(platform::GetDlgCtrlID(platform::GetFocus()), idTypeCombo);
+  EXPECT_EQ(Tab(), idItemList);
+  EXPECT_EQ(Tab(kShift), idTypeCombo);
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 // layer: the path a user's keys take.
 #include <gtest/gtest.h>
 #include <wx/uiaction.h>
-#include <wx/window.h>
 
 #include "platform/ComboBox.h"
 #include "platform/ControlMessages.h"
@@ -15,7 +14,6 @@
 #include "platform/Validator.h"
 #include "platform/VirtualKeys.h"
 #include "platform/WindowApi.h"
-#include "platform/internal/ToolkitWindow.h"
 
 namespace platform {
 namespace {
@@ -143,11 +141,7 @@ TEST_F(NativeInput, AClickFocusesADropDownListAndTabLeavesIt) {
   list->AddString("two");
   std::vector<int> told;
   dialog.Bind(ChildId(109), [&told](TMessage& m) { told.push_back(m.LParamHi()); });
-  const wxRect box = internal::ToolkitWindowOf(list->HWindow())->GetScreenRect();
-  wxUIActionSimulator sim;
-  sim.MouseMove(box.GetLeft() + 10, box.GetTop() + box.GetHeight() / 2);
-  sim.MouseClick();  // drops the list down
-  Settle();
+  ClickNatively(list->HWindow());  // drops the list down
   PressKeyNatively(VK_DOWN);
   PressKeyNatively(VK_RETURN);
   EXPECT_EQ(list->GetSelIndex(), 1);
