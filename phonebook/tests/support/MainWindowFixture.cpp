@@ -34,6 +34,13 @@ void MainWindowFixture::Start(const std::vector<std::string>& arguments) {
   platform::testing::PumpMessages();
 }
 
+std::string MainWindowFixture::StartOnSmallBook() {
+  const std::string book = settings.Dir() + "/small.vdb";
+  WriteSmallBook(book);
+  Start({book});
+  return book;
+}
+
 void MainWindowFixture::Close() {
   platform::SendMessage(Window(), platform::WM_COMMAND, cmExit, 0);
   platform::testing::PumpMessages();

@@ -35,6 +35,8 @@ class MainWindowFixture : public ::testing::Test {
   // A small phone book written to path: two persons, one address in one
   // ZIP code, one marriage.
   static void WriteSmallBook(const std::string& path);
+  // Starts the program on a small book of the test's own; its path.
+  std::string StartOnSmallBook();
   // Where the tests' pictures go: the harness's folder of the test run,
   // not of the settings directory each test makes for itself.
   static std::string PngPath(const std::string& name);
