@@ -1,7 +1,5 @@
 #include "appframe/FileWindow.h"
 
-#include <unistd.h>
-
 #include "appframe/AboutDialog.h"
 #include "appframe/FileApp.h"
 #include "appframe/FileNameDialogs.h"
@@ -37,12 +35,6 @@ std::string TitleWithAppName(std::uint16_t format) {
   char title[256];
   FormatRes(format, title, platform::ApplicationName());
   return title;
-}
-
-// Where a save writes the book before it takes the old file's place: beside
-// it, so that the replacement stays on one file system.
-std::string SaveNameFor(const std::string& fileName) {
-  return fileName + "." + std::to_string(::getpid()) + ".saving";
 }
 
 }  // namespace
@@ -164,7 +156,7 @@ bool TFileWindow::SaveFile() {
   const bool wasModified = DataFile->Modified();
   // Through a symbolic link the book is saved where the link points.
   const std::string target = platform::FinalFileName(FileName);
-  const std::string saveName = SaveNameFor(target);
+  const std::string saveName = platform::ReplacementFileName(target);
   bool saved = false;
   {
     platform::TBufStream s(saveName, platform::stCreate, kDataFileBuffer);
