@@ -96,7 +96,9 @@ bool DialogKey(WindowRecord& control, int vk, bool shift, bool native) {
   if (!top || top == &control) return false;
   switch (vk) {
     case VK_TAB: {
-      if (native) return false;  // the toolkit moves the focus in tab order
+      // The toolkit moves the focus in tab order, except out of a control
+      // that takes every key itself (the list boxes).
+      if (native && !control.window->HasFlag(wxWANTS_CHARS)) return false;
       std::vector<WindowRecord*> stops = TabStops(*top);
       if (stops.empty()) return true;
       int at = -1;
@@ -153,6 +155,7 @@ void DefaultProcedure(WindowRecord& record, TMessage& m) {
     case WindowKind::Button:
     case WindowKind::CheckBox:
     case WindowKind::RadioButton: taken = ButtonProcedure(record, m); break;
+    case WindowKind::ScrollBar: taken = ScrollBarProcedure(record, m); break;
     default: break;
   }
   if (taken) return;
