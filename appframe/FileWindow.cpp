@@ -42,7 +42,6 @@ std::string TitleWithAppName(std::uint16_t format) {
 TFileWindow::TFileWindow(platform::TWindowsObject* parent, platform::ResourceId name)
     : TDlgWindow(parent, std::move(name)) {
   Printer = std::make_unique<platform::TPrinter>();
-  Bind(platform::WindowMessage(platform::WM_COMMAND), &TFileWindow::WMCommand);
   Bind(platform::WindowMessage(platform::WM_KEYDOWN), &TFileWindow::WMKeyDown);
   Bind(platform::WindowMessage(platform::WM_ENTERIDLE), &TFileWindow::WMEnterIdle);
   Bind(platform::WindowMessage(wm_HelpRequest), &TFileWindow::WMHelpRequest);
