@@ -1,6 +1,6 @@
 #include "MainWindowFixture.h"
 
-#include "platform/BufStream.h"
+#include "FixtureBook.h"
 #include "platform/CommandLine.h"
 #include "platform/GuiHarness.h"
 #include "platform/Help.h"
@@ -79,8 +79,5 @@ void MainWindowFixture::WriteSmallBook(const std::string& path) {
   EXPECT_EQ(book.GetPersons().Insert(std::move(jack)), nullptr);
   EXPECT_EQ(book.GetPersons().Insert(std::move(jill)), nullptr);
   EXPECT_EQ(book.GetMarriages().Insert(std::move(marriage)), nullptr);
-  platform::TBufStream s(path, platform::stCreate, kDataFileBuffer);
-  s.Put(&book);
-  s.Flush();
-  ASSERT_EQ(s.Status(), platform::stOk);
+  SaveBook(book, path);
 }
