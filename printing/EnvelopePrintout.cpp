@@ -12,6 +12,7 @@
 #include "foundation/TextUtil.h"
 #include "platform/Gdi.h"
 #include "platform/TextBuffer.h"
+#include "printing/BitmapFileMenu.h"
 #include "printing/EnvelopeLayout.h"
 #include "printing/Postnet.h"
 
@@ -63,8 +64,8 @@ void TEnvelopePrintout::SetPrintParams(platform::HDC dc, platform::SIZE pageSize
 }
 
 std::int32_t TEnvelopePrintout::PrintBitmap(std::int32_t indent) {
-  const platform::ShortString file = ReadIniString(sOptions, sBitmapFileKey, "");
-  if (file.size() == 0) return 0;
+  const std::string file = BitmapFileSetting();
+  if (file.empty()) return 0;
   const platform::HWND owner = MainWindowHandle();
   platform::HDC screen = platform::GetDC(owner);
   platform::HDC memory = platform::CreateCompatibleDC(screen);
@@ -72,9 +73,9 @@ std::int32_t TEnvelopePrintout::PrintBitmap(std::int32_t indent) {
   std::int32_t moved = 0;
   platform::HBITMAP bitmap = nullptr;
   {
-    TBitmapStream stream(file.view(), platform::stOpenRead);
+    TBitmapStream stream(file, platform::stOpenRead);
     bitmap = stream.LoadBitmap(memory);
-    CheckStream(owner, stream, file.view());
+    CheckStream(owner, stream, file);
   }
   if (bitmap != nullptr) {
     platform::BITMAP info;
