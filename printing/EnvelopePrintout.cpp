@@ -22,11 +22,16 @@ constexpr std::int32_t kInch = 1440;
 // The layout of a kind the printout does not know: 6 by 4 inches.
 constexpr std::int32_t kOtherWidth = 8640, kOtherHeight = 5760;
 
+constexpr std::uint16_t sBusinessTitle = 833;  // Business Envelope
+constexpr std::uint16_t sSmallTitle = 834;     // Small Envelope
+constexpr std::uint16_t sCardTitle = 835;      // Greeting Card
+constexpr std::uint16_t sOtherTitle = 836;     // Envelope
+
 std::string KindTitle(std::int16_t kind) {
-  const std::uint16_t id = kind == kBusinessEnvelope ? 833
-                           : kind == kSmallEnvelope  ? 834
-                           : kind == kGreetingCard   ? 835
-                                                     : 836;
+  const std::uint16_t id = kind == kBusinessEnvelope ? sBusinessTitle
+                           : kind == kSmallEnvelope  ? sSmallTitle
+                           : kind == kGreetingCard   ? sCardTitle
+                                                     : sOtherTitle;
   return std::string(LoadResStr(id).view());
 }
 
