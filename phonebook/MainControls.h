@@ -36,7 +36,7 @@ class TShortcutControl : public Control {
   }
   void WMKeyDown(platform::TMessage& message) {
     if (PostShortcut(*this, message)) return;
-    if constexpr (requires(Control& c) { c.WMKeyDown(message); })
+    if constexpr (requires(Control& c, platform::TMessage& m) { c.WMKeyDown(m); })
       Control::WMKeyDown(message);
     else
       this->DefWndProc(message);
