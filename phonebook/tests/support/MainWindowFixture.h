@@ -32,8 +32,8 @@ class MainWindowFixture : public ::testing::Test {
   platform::HWND Window() const { return Main().HWindow(); }
   platform::HWND Control(int id) const;
 
-  // A small phone book written to path: two persons, one address in one
-  // ZIP code, one marriage.
+  // A small phone book written to path: the records' book of one record of
+  // each kind (OneOfEachBook.h) with Jack's wife Jill, at his address.
   static void WriteSmallBook(const std::string& path);
   // Starts the program on a small book of the test's own; its path.
   std::string StartOnSmallBook();
