@@ -35,11 +35,10 @@ void MainWindowFixture::Start(const std::vector<std::string>& arguments) {
   platform::testing::PumpMessages();
 }
 
-std::string MainWindowFixture::StartOnSmallBook() {
+void MainWindowFixture::StartOnSmallBook() {
   const std::string book = settings.Dir() + "/small.vdb";
   WriteSmallBook(book);
   Start({book});
-  return book;
 }
 
 void MainWindowFixture::Close() {
