@@ -1,5 +1,6 @@
 // Toolkit events become the old platform's messages here: keys, clicks,
 // focus changes, button presses, selections and scrolling.
+#include <glib.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
@@ -38,7 +39,32 @@ void OnKey(HWND handle, wxKeyEvent& event, bool up) {
   const unsigned message = up ? (alt ? WM_SYSKEYUP : WM_KEYUP) : (alt ? WM_SYSKEYDOWN : WM_KEYDOWN);
   NativeScope scope(handle, message);
   Deliver(handle, message, static_cast<WPARAM>(vk), KeyMessageData(event.AltDown(), up));
-  if (scope.passToToolkit) event.Skip();
+  if (!scope.passToToolkit) return;
+  if (WindowRecord* r = FindRecord(handle); r && r->kind == WindowKind::Edit && !up) {
+    r->textAtKey = GetControlText(*r);
+    EditGetSelection(*r, r->selStartAtKey, r->selEndAtKey);
+  }
+  event.Skip();
+}
+
+// The toolkit removes the selection before it tells of the character that
+// replaces it. The edit takes a typed character itself, and its validator
+// may refuse it: both must find the text as the user saw it.
+// When the character is refused, the toolkit still puts the caret where
+// the selection began once it is done: the selection is made again after.
+gboolean SelectAgainIfRefused(gpointer data) {
+  WindowRecord* r = FindRecord(static_cast<HWND>(data));
+  if (r && GetControlText(*r) == r->textAtKey) EditSetSelection(*r, r->selStartAtKey, r->selEndAtKey);
+  return G_SOURCE_REMOVE;
+}
+
+void PutBackSelection(WindowRecord& r) {
+  if (r.selStartAtKey == r.selEndAtKey || GetControlText(r) == r.textAtKey) return;
+  const bool wasModified = r.modified;
+  SetControlText(r, r.textAtKey);
+  r.modified = wasModified;
+  EditSetSelection(r, r.selStartAtKey, r.selEndAtKey);
+  g_idle_add_full(G_PRIORITY_HIGH, SelectAgainIfRefused, r.handle, nullptr);
 }
 
 void OnChar(HWND handle, wxKeyEvent& event) {
@@ -58,10 +84,12 @@ void OnChar(HWND handle, wxKeyEvent& event) {
       return;
     }
   }
-  if (!FindRecord(handle)) {
+  WindowRecord* r = FindRecord(handle);
+  if (!r) {
     event.Skip();
     return;
   }
+  if (r->kind == WindowKind::Edit) PutBackSelection(*r);
   NativeScope scope(handle, WM_CHAR);
   Deliver(handle, WM_CHAR, static_cast<unsigned char>(one[0]), 1);
   if (scope.passToToolkit) event.Skip();

@@ -63,6 +63,25 @@ TEST_F(NativeInput, TypedKeysReachTheHandlersAndTheValidator) {
   EXPECT_EQ(edit->keys[2], 'X');
 }
 
+TEST_F(NativeInput, ACharacterTypedOverTheSelectionReplacesItOnlyWhenTaken) {
+  edit->SetValidator(std::make_unique<TFilterValidator>("abc"));
+  if (!ShowFocused()) GTEST_SKIP() << "the X server gives this window no focus";
+  wxUIActionSimulator sim;
+  edit->SetText("abc");
+  edit->SetSelection(0, 3);
+  sim.Char('x');  // refused: the selected text stays
+  for (int i = 0; i < 20; ++i) PumpMessages();
+  EXPECT_EQ(edit->GetText(), "abc");
+  int start = 0, end = 0;
+  edit->GetSelection(start, end);
+  EXPECT_EQ(end - start, 3);
+  edit->SetSelection(1, 3);
+  sim.Char('a');
+  sim.Char('b');
+  for (int i = 0; i < 20; ++i) PumpMessages();
+  EXPECT_EQ(edit->GetText(), "aab");
+}
+
 TEST_F(NativeInput, CtrlIsAsTheKeyFoundItNotAsTheKeyboardIsLater) {
   if (!ShowFocused()) GTEST_SKIP() << "the X server gives this window no focus";
   // Ctrl goes down and up again before the program reads the N between.
