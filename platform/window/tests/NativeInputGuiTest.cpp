@@ -82,6 +82,21 @@ TEST_F(NativeInput, ACharacterTypedOverTheSelectionReplacesItOnlyWhenTaken) {
   EXPECT_EQ(edit->GetText(), "aab");
 }
 
+TEST_F(NativeInput, TabMovesOnFromAListBox) {
+  if (!ShowFocused()) GTEST_SKIP() << "the X server gives this window no focus";
+  const HWND list = GetDlgItem(dialog.HWindow(), 107);
+  SetFocus(list);
+  PumpMessages();
+  ASSERT_EQ(GetFocus(), list);
+  wxUIActionSimulator sim;
+  sim.Char(WXK_TAB);
+  for (int i = 0; i < 20; ++i) PumpMessages();
+  EXPECT_EQ(GetFocus(), GetDlgItem(dialog.HWindow(), 108));
+  sim.Char(WXK_TAB, wxMOD_SHIFT);
+  for (int i = 0; i < 20; ++i) PumpMessages();
+  EXPECT_EQ(GetFocus(), list);
+}
+
 TEST_F(NativeInput, CtrlIsAsTheKeyFoundItNotAsTheKeyboardIsLater) {
   if (!ShowFocused()) GTEST_SKIP() << "the X server gives this window no focus";
   // Ctrl goes down and up again before the program reads the N between.
