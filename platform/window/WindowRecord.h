@@ -117,7 +117,7 @@ void BindNativeEvents(WindowRecord& record);
 
 // The dialog keyboard: Tab, Enter, Escape as a dialog takes them.
 // Returns true when the key was taken.
-bool DialogKey(WindowRecord& control, int virtualKey, bool shift, bool native);
+bool DialogKey(WindowRecord& control, int virtualKey, bool shift);
 HWND TopLevelOf(HWND window);
 
 }  // namespace platform::internal

@@ -4,6 +4,7 @@
 #include <wx/uiaction.h>
 #include <wx/window.h>
 
+#include "platform/ControlMessages.h"
 #include "platform/Dialog.h"
 #include "platform/Edit.h"
 #include "platform/GuiHarness.h"
@@ -95,6 +96,26 @@ TEST_F(NativeInput, TabMovesOnFromAListBox) {
   sim.Char(WXK_TAB, wxMOD_SHIFT);
   for (int i = 0; i < 20; ++i) PumpMessages();
   EXPECT_EQ(GetFocus(), list);
+}
+
+TEST_F(NativeInput, TabLeavesADropDownComboInOneStepEachWay) {
+  if (!ShowFocused()) GTEST_SKIP() << "the X server gives this window no focus";
+  const HWND combo = GetDlgItem(dialog.HWindow(), 108);
+  const HWND next = GetDlgItem(dialog.HWindow(), 109);
+  for (HWND box : {combo, next}) SendMessage(box, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>("one"));
+  SetFocus(combo);
+  PumpMessages();
+  ASSERT_EQ(GetFocus(), combo);
+  wxUIActionSimulator sim;
+  sim.Char(WXK_TAB);
+  for (int i = 0; i < 20; ++i) PumpMessages();
+  EXPECT_EQ(GetFocus(), next);  // not the combo's own arrow button
+  sim.Char(WXK_TAB, wxMOD_SHIFT);
+  for (int i = 0; i < 20; ++i) PumpMessages();
+  EXPECT_EQ(GetFocus(), combo);
+  sim.Char(WXK_TAB, wxMOD_SHIFT);
+  for (int i = 0; i < 20; ++i) PumpMessages();
+  EXPECT_EQ(GetFocus(), GetDlgItem(dialog.HWindow(), 107));
 }
 
 TEST_F(NativeInput, CtrlIsAsTheKeyFoundItNotAsTheKeyboardIsLater) {
