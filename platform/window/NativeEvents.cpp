@@ -1,6 +1,7 @@
 // Toolkit events become the old platform's messages here: keys, clicks,
 // focus changes, button presses, selections and scrolling.
 #include <glib.h>
+#include <gtk/gtk.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
@@ -25,6 +26,12 @@ void ScrollBarMoved(WindowRecord& record, int code, int thumb);
 
 namespace {
 
+bool AltWithCharacter(const wxKeyEvent& event) {
+  if (!event.AltDown() || event.ControlDown()) return false;
+  const int code = event.GetKeyCode();
+  return (code >= 'A' && code <= 'Z') || (code >= '0' && code <= '9');
+}
+
 void OnKey(HWND handle, wxKeyEvent& event, bool up) {
   const int vk = VirtualKeyOf(event.GetKeyCode());
   if (vk == 0 || !FindRecord(handle)) {
@@ -40,6 +47,16 @@ void OnKey(HWND handle, wxKeyEvent& event, bool up) {
   NativeScope scope(handle, message);
   Deliver(handle, message, static_cast<WPARAM>(vk), KeyMessageData(event.AltDown(), up));
   if (!scope.passToToolkit) return;
+  if (!up && AltWithCharacter(event)) {
+    // Alt with a letter or digit chooses the menu (or the control) that it
+    // names, and types nothing, as on the old platform.
+    if (WindowRecord* r = FindRecord(handle)) {
+      GtkWidget* top = gtk_widget_get_toplevel(r->window->GetHandle());
+      if (GTK_IS_WINDOW(top))
+        gtk_window_mnemonic_activate(GTK_WINDOW(top), event.GetRawKeyCode(), GDK_MOD1_MASK);
+    }
+    return;
+  }
   if (WindowRecord* r = FindRecord(handle); r && r->kind == WindowKind::Edit && !up) {
     r->textAtKey = GetControlText(*r);
     EditGetSelection(*r, r->selStartAtKey, r->selEndAtKey);

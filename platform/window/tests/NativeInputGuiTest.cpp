@@ -118,6 +118,15 @@ TEST_F(NativeInput, TabLeavesADropDownComboInOneStepEachWay) {
   EXPECT_EQ(GetFocus(), GetDlgItem(dialog.HWindow(), 107));
 }
 
+TEST_F(NativeInput, AltWithALetterTypesNothing) {
+  if (!ShowFocused()) GTEST_SKIP() << "the X server gives this window no focus";
+  wxUIActionSimulator sim;
+  sim.Char('b', wxMOD_ALT);  // a menu's key, not text
+  sim.Char('a');
+  for (int i = 0; i < 20; ++i) PumpMessages();
+  EXPECT_EQ(edit->GetText(), "a");
+}
+
 TEST_F(NativeInput, CtrlIsAsTheKeyFoundItNotAsTheKeyboardIsLater) {
   if (!ShowFocused()) GTEST_SKIP() << "the X server gives this window no focus";
   // Ctrl goes down and up again before the program reads the N between.
