@@ -30,6 +30,11 @@ function(dialvex_add_test name)
   endif()
   target_compile_definitions(${name} PRIVATE
     DIALVEX_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/tests/data")
+  if(DIALVEX_SANITIZE)
+    target_sources(${name} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/SanitizerOptions.cpp)
+    set_source_files_properties(${PROJECT_SOURCE_DIR}/cmake/SanitizerOptions.cpp PROPERTIES
+      COMPILE_DEFINITIONS DIALVEX_LEAK_SUPPRESSIONS="${PROJECT_SOURCE_DIR}/cmake/sanitizer-leaks.supp")
+  endif()
   set(scratch ${CMAKE_BINARY_DIR}/test-home/${name})
   file(MAKE_DIRECTORY ${scratch})
   set(labels unit)

@@ -21,15 +21,15 @@ int HexValue(char c) {
 }
 
 // A whole number from position i to the end: optional sign, then decimal
-// digits or "$" and hexadecimal digits. Hexadecimal wraps to 32 bits, as
-// the old conversion took "$FFFFFFFF" for -1; decimal gives nothing once it
-// is past the 32-bit range.
-std::optional<std::int64_t> WholeNumber(std::string_view s, std::size_t i) {
+// digits or (with hex) "$" and hexadecimal digits. Hexadecimal wraps to 32
+// bits, as the old conversion took "$FFFFFFFF" for -1; decimal gives nothing
+// once it is past the 32-bit range.
+std::optional<std::int64_t> WholeNumber(std::string_view s, std::size_t i, bool hex) {
   bool negative = false;
   if (i < s.size() && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
   if (i >= s.size()) return std::nullopt;
   std::int64_t value = 0;
-  if (s[i] == '$') {
+  if (hex && s[i] == '$') {
     ++i;
     if (i >= s.size() || s.size() - i > 8) return std::nullopt;
     std::uint32_t bits = 0;
@@ -49,15 +49,19 @@ std::optional<std::int64_t> WholeNumber(std::string_view s, std::size_t i) {
   return negative ? -value : value;
 }
 
-}  // namespace
-
-std::optional<std::int32_t> ParseLong(std::string_view s) {
+// Leading spaces, then a whole number that fits 32 bits.
+std::optional<std::int32_t> Long(std::string_view s, bool hex) {
   std::size_t i = 0;
   while (i < s.size() && s[i] == ' ') ++i;
-  auto v = WholeNumber(s, i);
+  auto v = WholeNumber(s, i, hex);
   if (!v || *v < INT32_MIN || *v > INT32_MAX) return std::nullopt;
   return static_cast<std::int32_t>(*v);
 }
+
+}  // namespace
+
+std::optional<std::int32_t> ParseLong(std::string_view s) { return Long(s, true); }
+std::optional<std::int32_t> ParseDecimalLong(std::string_view s) { return Long(s, false); }
 
 std::optional<double> ParseReal(std::string_view s) {
   std::size_t i = 0;
@@ -80,7 +84,7 @@ std::optional<double> ParseReal(std::string_view s) {
 
   std::int64_t exponent = 0;
   if (i < s.size() && (s[i] == 'E' || s[i] == 'e')) {
-    auto e = WholeNumber(s, i + 1);
+    auto e = WholeNumber(s, i + 1, true);
     if (!e) return std::nullopt;
     exponent = *e;
   } else if (i != s.size()) {

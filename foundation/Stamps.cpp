@@ -1,8 +1,19 @@
 #include "foundation/Stamps.h"
 
+#include <algorithm>
+
 #include "platform/Clock.h"
 
 std::int32_t LastStamp = 0;
+
+namespace {
+
+std::vector<std::int32_t>& Reserved() {
+  static std::vector<std::int32_t> ids;  // sorted
+  return ids;
+}
+
+}  // namespace
 
 std::int32_t StampOf(int year, int month, int day, int hour, int minute, int second) {
   // The years since 1988 as an unsigned 16-bit number (a year before 1988
@@ -28,10 +39,19 @@ std::int32_t ClockStamp() {
 
 void InitStamps() {
   LastStamp = 0;
+  Reserved().clear();
   ClockStamp();
 }
 
 std::int32_t NextStamp() {
-  LastStamp = static_cast<std::int32_t>(static_cast<std::uint32_t>(LastStamp) + 1u);
+  const std::vector<std::int32_t>& reserved = Reserved();
+  do {
+    LastStamp = static_cast<std::int32_t>(static_cast<std::uint32_t>(LastStamp) + 1u);
+  } while (LastStamp == 0 || std::binary_search(reserved.begin(), reserved.end(), LastStamp));
   return LastStamp;
+}
+
+void ReserveStamps(std::vector<std::int32_t> ids) {
+  std::sort(ids.begin(), ids.end());
+  Reserved() = std::move(ids);
 }

@@ -1,5 +1,8 @@
 #include "records/Person.h"
 
+#include <cstddef>
+#include <cstring>
+
 #include "RecordStreaming.h"
 #include "TransferText.h"
 #include "foundation/TextUtil.h"
@@ -55,7 +58,11 @@ void TPerson::GetData(void* buf) const {
   SetFieldText(rec.Middle, Middle);
   SetFieldText(rec.Last, Last);
   SetFieldText(rec.CommonName, CommonName);
-  Birthday.GetDateRec(rec.Birthday);
+  // The record is packed, so the birthday sits at an odd offset where no
+  // TDateRec may be addressed: it moves through an aligned copy.
+  TDateRec birthday;
+  Birthday.GetDateRec(birthday);
+  std::memcpy(static_cast<unsigned char*>(buf) + offsetof(TPersonRec, Birthday), &birthday, sizeof birthday);
   rec.Current = Current.TargetId();
   rec.Work = Work.TargetId();
   rec.Parents = Parents.TargetId();
@@ -69,7 +76,9 @@ void TPerson::SetData(const void* buf) {
   Middle = FieldText(rec.Middle);
   Last = FieldText(rec.Last);
   CommonName = FieldText(rec.CommonName);
-  Birthday.SetDateRec(rec.Birthday);
+  TDateRec birthday;
+  std::memcpy(&birthday, static_cast<const unsigned char*>(buf) + offsetof(TPersonRec, Birthday), sizeof birthday);
+  Birthday.SetDateRec(birthday);
   Current.SetTargetId(rec.Current);
   Work.SetTargetId(rec.Work);
   Parents.SetTargetId(rec.Parents);

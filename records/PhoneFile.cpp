@@ -1,7 +1,7 @@
 #include "records/PhoneFile.h"
 
 #include <algorithm>
-#include <limits>
+#include <vector>
 
 #include "RecordStreaming.h"
 #include "foundation/Stamps.h"
@@ -69,17 +69,16 @@ void TPhoneFile::Store(platform::TStream& s) {
 }
 
 void TPhoneFile::ReserveIds() const {
-  std::int32_t highest = std::numeric_limits<std::int32_t>::min();
+  std::vector<std::int32_t> ids;
   auto visit = [&](const TDataList& list) {
-    list.ForEach([&](const platform::TStreamable* item) {
-      highest = std::max(highest, static_cast<const TDataObject*>(item)->Id());
-    });
+    list.ForEach([&](const platform::TStreamable* item) { ids.push_back(static_cast<const TDataObject*>(item)->Id()); });
   };
   visit(*persons_);
   visit(*zipCodes_);
   visit(*addresses_);
   visit(*marriages_);
-  if (highest > LastStamp) LastStamp = highest;
+  if (!ids.empty()) LastStamp = std::max(LastStamp, *std::max_element(ids.begin(), ids.end()));
+  ReserveStamps(std::move(ids));
 }
 
 std::unique_ptr<TPhoneFile> LoadPhoneFile(platform::TStream& s) {

@@ -9,7 +9,7 @@ std::string_view SkipSpaces(std::string_view text) {
   return text;
 }
 
-std::int32_t FieldNumber(std::string_view text) { return ParseLong(text).value_or(0); }
+std::int32_t FieldNumber(std::string_view text) { return ParseDecimalLong(text).value_or(0); }
 
 platform::ShortString RightAlignedZip(std::int32_t n) {
   std::string digits = std::to_string(n);

@@ -31,7 +31,8 @@ inline std::string_view TypedText(const char* text) { return std::string_view(te
 // Text without its leading spaces.
 std::string_view SkipSpaces(std::string_view text);
 
-// The value of a number typed into a field; 0 when it is not a number.
+// The value of a decimal number typed into a field (leading blanks
+// allowed); 0 when it is not one.
 std::int32_t FieldNumber(std::string_view text);
 
 // The decimal text of n right-aligned in 5 characters (a longer number in

@@ -73,7 +73,7 @@ std::unique_ptr<TDataObject> TZipCodeConnection::NewFromText(const char* text) c
   // A number that cannot be a ZIP code (negative, or more than five
   // digits) is taken as text, so no record holds a ZIP code that its
   // dialog's five-digit field could not show.
-  std::optional<std::int32_t> number = ParseLong(s);
+  std::optional<std::int32_t> number = ParseDecimalLong(s);
   if (number && IsZipValue(*number)) {
     zip->Zip = *number;
     zip->LookupCityState();
@@ -90,7 +90,7 @@ std::unique_ptr<TDataObject> TZipCodeConnection::NewFromText(const char* text) c
   std::string_view state = rest.substr(0, 2);
   zip->State = UpperStr(state);
   rest = SkipSpaces(rest.substr(state.size()));
-  number = ParseLong(rest);
+  number = ParseDecimalLong(rest);
   if (number && IsZipValue(*number)) zip->Zip = *number;
   return zip;
 }

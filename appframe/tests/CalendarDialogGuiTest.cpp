@@ -249,6 +249,46 @@ TEST_F(CalendarDialogTest, TheBarsStepPageAndStopAtTheirEnds) {
   EXPECT_EQ(buffer.Day, 10);
 }
 
+TEST_F(CalendarDialogTest, TabReachesTheBarsAndTheirKeysChangeMonthAndYear) {
+  TCalendarTransfer buffer{10, 5, 1990, 0};
+  ModalScript script;
+  script.OnDialog("Date Entry", [&](HWND d) {
+    const HWND list = GetDlgItem(d, kCalendarDayList);
+    const HWND month = GetDlgItem(d, kCalendarMonthBar), year = GetDlgItem(d, kCalendarYearBar);
+    platform::SetFocus(list);
+    platform::testing::PressKey(list, platform::VK_TAB);
+    ASSERT_EQ(platform::GetFocus(), month);
+    struct Step {
+      int key;
+      const char* caption;
+    } monthKeys[] = {
+        {platform::VK_RIGHT, "June 1990"},    {platform::VK_DOWN, "July 1990"},
+        {platform::VK_LEFT, "June 1990"},     {platform::VK_UP, "May 1990"},
+        {platform::VK_NEXT, "August 1990"},   {platform::VK_PRIOR, "May 1990"},
+        {platform::VK_END, "December 1990"},  {platform::VK_HOME, "January 1990"},
+    },
+      yearKeys[] = {
+          {platform::VK_UP, "January 1989"},   {platform::VK_DOWN, "January 1990"},
+          {platform::VK_NEXT, "January 2000"}, {platform::VK_PRIOR, "January 1990"},
+          {platform::VK_HOME, "January 1900"}, {platform::VK_END, "January 2100"},
+      };
+    for (const Step& s : monthKeys) {
+      platform::testing::PressKey(month, s.key);
+      EXPECT_EQ(Caption(d), s.caption) << "key " << s.key;
+    }
+    platform::testing::PressKey(month, platform::VK_TAB);
+    ASSERT_EQ(platform::GetFocus(), year);
+    for (const Step& s : yearKeys) {
+      platform::testing::PressKey(year, s.key);
+      EXPECT_EQ(Caption(d), s.caption) << "key " << s.key;
+    }
+    Click(GetDlgItem(d, IDOK));
+  });
+  ASSERT_EQ(Run(buffer, false), IDOK);
+  EXPECT_EQ(buffer.Month, 1);
+  EXPECT_EQ(buffer.Year, 2100);
+}
+
 TEST_F(CalendarDialogTest, ADayTheNewMonthLacksLeavesNothingSelected) {
   TCalendarTransfer buffer{31, 5, 1990, 0};
   ModalScript script;

@@ -176,10 +176,10 @@ TEST_F(HelpDialogTest, AListBoxWithoutSelectionTransfersMinusOne) {
   });
   EXPECT_EQ(app.ExecDialog(std::make_unique<PersonLikeDialog>(nullptr, &buffer)), platform::IDOK);
   EXPECT_EQ(shownSelection, -1);
-  EXPECT_EQ(buffer.list, 0xFFFF);
+  EXPECT_EQ(std::uint16_t{buffer.list}, 0xFFFF);  // a copy: the word is unaligned
   EXPECT_STREQ(buffer.name, "Anna");
   EXPECT_EQ(app.ExecDialog(std::make_unique<PersonLikeDialog>(nullptr, &buffer)), platform::IDOK);
-  EXPECT_EQ(buffer.list, 1);
+  EXPECT_EQ(std::uint16_t{buffer.list}, 1);
 }
 
 TEST(HelpViewer, F1InTheDialogOpensThatTopicInTheHelpBook) {

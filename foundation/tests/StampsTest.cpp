@@ -51,6 +51,18 @@ TEST(Stamps, IdsWrapAtTheTopOfTheRange) {
   EXPECT_EQ(NextStamp(), -2147483647);
 }
 
+TEST(Stamps, NewIdsPassOverNoRecordAndTheReservedIds) {
+  ClockScript clock({At(1995, 1, 5, 12, 30, 45)});
+  InitStamps();
+  ReserveStamps({1, -1, 3});
+  LastStamp = -2;
+  EXPECT_EQ(NextStamp(), 2);  // neither -1 nor 0 nor 1
+  EXPECT_EQ(NextStamp(), 4);
+  InitStamps();  // a new start reserves nothing
+  LastStamp = 0;
+  EXPECT_EQ(NextStamp(), 1);
+}
+
 TEST(Stamps, ClockStampWaitsForTheNextSecond) {
   ClockScript clock({At(1995, 1, 5, 12, 30, 45), At(1995, 1, 5, 12, 30, 45), At(1995, 1, 5, 12, 30, 45),
                      At(1995, 1, 5, 12, 30, 46)});

@@ -30,7 +30,8 @@ void TMemoryStream::DoWrite(const void* src, std::size_t count) {
   std::size_t room = pos_ < writeLimit_ ? writeLimit_ - pos_ : 0;
   std::size_t n = std::min(count, room);
   if (pos_ + n > bytes_.size()) bytes_.resize(pos_ + n);
-  std::memcpy(bytes_.data() + pos_, src, n);
+  // An empty stream has no bytes to point at, not even for a copy of none.
+  if (n > 0) std::memcpy(bytes_.data() + pos_, src, n);
   pos_ += n;
   if (n < count) Error(stWriteError, 0);
 }

@@ -2,6 +2,7 @@
 // list) or drop-down list (list only).
 #include <cstring>
 
+#include <gtk/gtk.h>
 #include <wx/choice.h>
 #include <wx/combobox.h>
 
@@ -28,7 +29,36 @@ int SortedPosition(wxItemContainer* items, const std::string& text) {
   return n;
 }
 
+// The toolkit's entry is about to take text. The limit holds what the user
+// types or pastes (a paste keeps what fits); a text set from code, or the
+// chosen entry of the list, which the toolkit puts into the emptied field,
+// is shown whole.
+void OnInsertText(GtkEditable* editable, gchar* text, gint length, gint* position, gpointer handle) {
+  WindowRecord* r = FindRecord(static_cast<HWND>(handle));
+  auto* combo = r ? dynamic_cast<wxComboBox*>(r->window) : nullptr;
+  if (!combo || r->changingText || r->textLimit <= 0) return;
+  const glong now = gtk_entry_get_text_length(GTK_ENTRY(editable));
+  const glong room = r->textLimit - now;
+  if (g_utf8_strlen(text, length) <= room) return;
+  const int chosen = combo->GetSelection();
+  const wxString inserted = wxString::FromUTF8(text, length < 0 ? strlen(text) : static_cast<std::size_t>(length));
+  if (now == 0 && chosen >= 0 && inserted == combo->GetString(static_cast<unsigned>(chosen))) return;
+  g_signal_stop_emission_by_name(editable, "insert-text");
+  if (room <= 0) return;
+  const gchar* end = g_utf8_offset_to_pointer(text, room);
+  g_signal_handlers_block_by_func(editable, reinterpret_cast<gpointer>(OnInsertText), handle);
+  gtk_editable_insert_text(editable, text, static_cast<gint>(end - text), position);
+  g_signal_handlers_unblock_by_func(editable, reinterpret_cast<gpointer>(OnInsertText), handle);
+}
+
 }  // namespace
+
+void BindComboBoxLimit(WindowRecord& r) {
+  auto* combo = dynamic_cast<wxComboBox*>(r.window);
+  GtkWidget* widget = combo ? static_cast<GtkWidget*>(combo->GetHandle()) : nullptr;
+  GtkWidget* entry = widget && GTK_IS_BIN(widget) ? gtk_bin_get_child(GTK_BIN(widget)) : nullptr;
+  if (entry && GTK_IS_EDITABLE(entry)) g_signal_connect(entry, "insert-text", G_CALLBACK(OnInsertText), r.handle);
+}
 
 bool ComboBoxProcedure(WindowRecord& r, TMessage& m) {
   auto* combo = dynamic_cast<wxComboBox*>(r.window);
@@ -112,8 +142,9 @@ bool ComboBoxProcedure(WindowRecord& r, TMessage& m) {
       return true;
     }
     case CB_LIMITTEXT:
+      // Not the toolkit's own limit, which refuses a longer text set from
+      // code whole and leaves the field empty (BindComboBoxLimit).
       r.textLimit = static_cast<int>(m.WParam);
-      if (combo) combo->SetMaxLength(static_cast<unsigned long>(r.textLimit));
       m.Result = 1;
       return true;
     case CB_SETITEMDATA:
@@ -162,8 +193,6 @@ bool ComboBoxProcedure(WindowRecord& r, TMessage& m) {
       if (static_cast<unsigned char>(ch) < 0x20) return true;
       long from = 0, to = 0;
       combo->GetSelection(&from, &to);
-      const long length = static_cast<long>(combo->GetValue().length());
-      if (r.textLimit > 0 && length - (to - from) >= r.textLimit) return true;
       combo->Replace(from, to, ToToolkit(std::string(1, ch)));
       return true;
     }

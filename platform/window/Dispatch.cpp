@@ -154,6 +154,7 @@ void DefaultProcedure(WindowRecord& record, TMessage& m) {
     case WindowKind::Button:
     case WindowKind::CheckBox:
     case WindowKind::RadioButton: taken = ButtonProcedure(record, m); break;
+    case WindowKind::ScrollBar: taken = ScrollBarProcedure(record, m); break;
     default: break;
   }
   if (taken) return;

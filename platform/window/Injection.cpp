@@ -157,10 +157,10 @@ void InjectComboSelect(HWND combo, int index) {
   Focus(combo);
   WindowRecord* r = FindRecord(combo);
   if (!r) return;
-  r->changingText = true;
+  // The toolkit puts the chosen entry into the edit field as it does for
+  // a choice from the dropped list.
   if (auto* c = dynamic_cast<wxComboBox*>(r->window)) c->SetSelection(index);
   else if (auto* ch = dynamic_cast<wxChoice*>(r->window)) ch->SetSelection(index);
-  r->changingText = false;
   Notify(*r, CBN_SELCHANGE);
   if ((r = FindRecord(combo))) Notify(*r, CBN_SELENDOK);
 }

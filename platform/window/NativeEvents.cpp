@@ -22,6 +22,7 @@
 namespace platform::internal {
 
 void EditTextChanged(WindowRecord& record);
+void BindComboBoxLimit(WindowRecord& record);
 void ScrollBarMoved(WindowRecord& record, int code, int thumb);
 
 namespace {
@@ -228,6 +229,7 @@ void BindNativeEvents(WindowRecord& record) {
         }
       };
       if (dynamic_cast<wxComboBox*>(w)) {
+        BindComboBoxLimit(record);
         w->Bind(wxEVT_COMBOBOX, selected);
         w->Bind(wxEVT_TEXT, [h](wxCommandEvent&) {
           WindowRecord* r = FindRecord(h);

@@ -220,6 +220,9 @@ WindowRecord* MakeControl(wxWindow* parent, HWND owner, const TControlTemplate& 
     kind = WindowKind::ScrollBar;
     window = new TabStopControl<wxScrollBar>(parent, wxID_ANY, r.GetPosition(), r.GetSize(),
                                              (c.Style & SBS_VERT) ? wxSB_VERTICAL : wxSB_HORIZONTAL);
+    // The toolkit's bars take no keyboard focus of their own; one with a
+    // tab stop does, and takes its keys (ScrollBarProcedure).
+    if (c.Style & WS_TABSTOP) window->SetCanFocus(true);
   }
   if (!window) return nullptr;
   WindowRecord& record = RegisterWindow(window, kind);

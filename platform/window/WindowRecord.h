@@ -92,6 +92,7 @@ bool EditProcedure(WindowRecord& record, TMessage& message);
 bool ListBoxProcedure(WindowRecord& record, TMessage& message);
 bool ComboBoxProcedure(WindowRecord& record, TMessage& message);
 bool ButtonProcedure(WindowRecord& record, TMessage& message);
+bool ScrollBarProcedure(WindowRecord& record, TMessage& message);
 
 // Delivers a message to the window: its object's table, else the default.
 LRESULT Deliver(HWND window, unsigned message, WPARAM wParam, LPARAM lParam);

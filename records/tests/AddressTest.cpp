@@ -130,7 +130,7 @@ TEST_F(AddressTest, TransferRecordRoundTrip) {
   a->GetData(&rec);
   EXPECT_STREQ(rec.Phone, "(617) 555-1212");
   EXPECT_STREQ(rec.Street, "12 Main St\r\nApt 3");
-  EXPECT_EQ(rec.ZipId, zip->Id());
+  EXPECT_EQ(std::int32_t{rec.ZipId}, zip->Id());  // a copy: the field is unaligned
   EXPECT_STREQ(rec.Plus4, "0042");
 
   TAddress b;
@@ -145,7 +145,7 @@ TEST_F(AddressTest, TransferRecordRoundTrip) {
   // The id of a ZIP code that no longer exists goes out unchanged.
   a->ZipCode.SetTargetId(987654);
   a->GetData(&rec);
-  EXPECT_EQ(rec.ZipId, 987654);
+  EXPECT_EQ(std::int32_t{rec.ZipId}, 987654);
   EXPECT_EQ(a->GetTypeNameId(), 16417);
 }
 
@@ -173,7 +173,7 @@ TEST_F(AddressTest, SetDataReadsTheTelephoneByPosition) {
   struct Plus4Case {
     const char* text;
     std::int32_t plus4;
-  } plus4s[] = {{"0000", 0}, {"", 0}, {"9999", 9999}, {"12a", 0}};
+  } plus4s[] = {{"0000", 0}, {"", 0}, {"9999", 9999}, {"12a", 0}, {"$FF", 0}};  // decimal only
   for (const Plus4Case& c : plus4s) {
     TAddressRec rec{};
     std::strcpy(rec.Plus4, c.text);

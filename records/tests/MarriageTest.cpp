@@ -104,9 +104,10 @@ TEST_F(MarriageTest, TransferRecordRoundTrip) {
   EXPECT_EQ(rec.Wife, 2);
   EXPECT_EQ(rec.Anniversary.Year, 1995);
   EXPECT_EQ(rec.Anniversary.Empty, 0);
-  EXPECT_EQ(rec.Home, 3);
-  EXPECT_EQ(rec.Children[0], 100);
-  EXPECT_EQ(rec.Children[7], 107);
+  // Copies: the packed record leaves these fields unaligned.
+  EXPECT_EQ(std::int32_t{rec.Home}, 3);
+  EXPECT_EQ(std::int32_t{rec.Children[0]}, 100);
+  EXPECT_EQ(std::int32_t{rec.Children[7]}, 107);
 
   TMarriage n;
   n.SetData(&rec);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <vector>
 
 #include "records/CurrentLists.h"
 #include "records/Person.h"
@@ -125,14 +126,14 @@ TEST_F(PersonTest, TransferRecordFollowsTheDialogOrder) {
   EXPECT_STREQ(rec.Middle, "Q");
   EXPECT_STREQ(rec.Last, "Public");
   EXPECT_STREQ(rec.CommonName, "Jon");
-  EXPECT_EQ(rec.Birthday.Year, 1960);
-  EXPECT_EQ(rec.Birthday.Month, 2);
-  EXPECT_EQ(rec.Birthday.Day, 29);
-  EXPECT_EQ(rec.Birthday.Empty, 0);
-  EXPECT_EQ(rec.Current, 11);
-  EXPECT_EQ(rec.Work, 12);
-  EXPECT_EQ(rec.Parents, 13);
-  EXPECT_EQ(rec.Extra, 14);
+  // The birthday and the ids sit unaligned in the packed record: their bytes
+  // are compared, as the dialog's controls read them.
+  auto bytes = [&rec](std::size_t at, std::size_t n) {
+    const auto* p = reinterpret_cast<const unsigned char*>(&rec) + at;
+    return std::vector<unsigned>(p, p + n);
+  };
+  EXPECT_EQ(bytes(77, 6), (std::vector<unsigned>{0xA8, 0x07, 2, 29, 0, 0}));  // 1960-02-29, not empty
+  EXPECT_EQ(bytes(83, 16), (std::vector<unsigned>{11, 0, 0, 0, 12, 0, 0, 0, 13, 0, 0, 0, 14, 0, 0, 0}));
 
   TPerson q;
   q.SetData(&rec);
@@ -148,7 +149,7 @@ TEST_F(PersonTest, TransferRecordFollowsTheDialogOrder) {
   // No birthday transfers Empty = 1 and comes back as no date.
   TPerson none;
   none.GetData(&rec);
-  EXPECT_EQ(rec.Birthday.Empty, 1);
+  EXPECT_EQ(bytes(77, 6), (std::vector<unsigned>{0, 0, 0, 0, 1, 0}));
   q.SetData(&rec);
   EXPECT_TRUE(q.Birthday.IsEmpty());
 

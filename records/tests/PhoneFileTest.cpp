@@ -307,6 +307,20 @@ TEST_F(PhoneFile, NewRecordsNeverTakeAnIdOfTheLoadedFile) {
   EXPECT_EQ(NextStamp(), now + 1);
 }
 
+TEST_F(PhoneFile, IdsPastTheTopOfTheRangeNeverRepeatAnIdOfTheFile) {
+  // A book whose ids sit at the top of the range and at the wrapped values.
+  Bytes saved = SavedBytes(*OneOfEach());
+  const std::int32_t top = 2147483647, bottom = -2147483647 - 1;
+  const std::pair<std::size_t, std::int32_t> ids[] = {
+      {kPersonAt, top}, {kZipAt, bottom}, {kAddressAt, bottom + 1}, {kMarriageAt, bottom + 3}};
+  for (const auto& [at, id] : ids) std::memcpy(&saved[at + 3], &id, 4);
+  auto loaded = LoadBytes(saved);
+  ASSERT_NE(loaded, nullptr);
+  EXPECT_EQ(loaded->GetPersons().ItemAt(0)->Id(), top);
+  EXPECT_EQ(TPerson().Id(), bottom + 2);
+  EXPECT_EQ(TAddress().Id(), bottom + 4);
+}
+
 TEST_F(PhoneFile, RegistrationOrderAndNumbers) {
   struct Case {
     std::uint16_t number;

@@ -292,6 +292,61 @@ TEST_F(RecordDialogs, TelephoneFieldTakesOnlyItsPicture) {
   EXPECT_EQ(address->Plus4, 0);
 }
 
+TEST_F(RecordDialogs, LinkBoxesShowLongEntriesWholeAndKeepTheirLinks) {
+  // The person's and the marriage's address boxes and the address's ZIP
+  // code box limit typing to 28 characters; an entry of 28, 29 or 60
+  // characters shows whole all the same.
+  for (std::size_t length : {28u, 29u, 60u}) {
+    SCOPED_TRACE(length);
+    book.reset();
+    book = std::make_unique<TPhoneFile>();
+    auto made = std::make_unique<TAddress>();
+    made->Street = std::string(length - 8, 'a');  // after "00000 : "
+    TAddress* home = made.get();
+    ASSERT_EQ(book->GetAddresses().Insert(std::move(made)), nullptr);
+    TPerson* person = AddPerson("Ann", "Lee");
+    person->Current.SetTargetId(home->Id());
+    auto couple = std::make_unique<TMarriage>();
+    couple->Home.SetTargetId(home->Id());
+    TMarriage* marriage = couple.get();
+    ASSERT_EQ(book->GetMarriages().Insert(std::move(couple)), nullptr);
+    TZipCode* zip = nullptr;
+    if (length <= 29) {  // a city has at most 19 characters
+      zip = AddZip(2138, std::string(length - 10, 'c'), "MA");
+      home->ZipCode.SetTargetId(zip->Id());
+    }
+    const std::string homeText = home->GetText().str();
+    ASSERT_EQ(homeText.size(), length);
+
+    // The box shows its entry; a character typed at its end is refused.
+    auto check = [](HWND d, int id, const std::string& shown) {
+      HWND box = GetDlgItem(d, id);
+      EXPECT_EQ(GetDlgItemText(d, id), shown) << id;
+      platform::SetFocus(box);
+      SendMessage(box, platform::CB_SETEDITSEL, 0, platform::MakeLong(0xFFFF, 0xFFFF));
+      TypeText(box, "x");
+      EXPECT_EQ(GetDlgItemText(d, id), shown) << id;
+      Click(GetDlgItem(d, IDOK));
+    };
+    ModalScript script;
+    script.OnDialog("Edit Existing Person", [&](HWND d) { check(d, 13022, homeText); });
+    script.OnDialog("Edit Existing Marriage", [&](HWND d) { check(d, 13017, homeText); });
+    if (zip) script.OnDialog("Edit Existing Address", [&](HWND d) { check(d, 13003, zip->GetText().str()); });
+    ASSERT_TRUE(book->GetPersons().EditItem(nullptr, person));
+    ASSERT_TRUE(book->GetMarriages().EditItem(nullptr, marriage));
+    if (zip) {
+      ASSERT_TRUE(book->GetAddresses().EditItem(nullptr, home));
+    }
+    EXPECT_TRUE(script.AllMet());
+    EXPECT_EQ(person->Current.TargetId(), home->Id());
+    EXPECT_EQ(marriage->Home.TargetId(), home->Id());
+    if (zip) {
+      EXPECT_EQ(home->ZipCode.TargetId(), zip->Id());
+    }
+    EXPECT_EQ(book->GetAddresses().Count(), 1);
+  }
+}
+
 }  // namespace
 
 // F1 on each control of each record dialog shows that control's topic; the

@@ -89,7 +89,13 @@ TEST_F(ZipCodeTest, NewFromTextReadsANumberOrCityStateAndZip) {
       {"Boston, MA zip", 0, "Boston", "MA"},
       {"Boston,", 0, "Boston", ""},
       {" Boston , MA", 0, " Boston ", "MA"},  // the city keeps its blanks
+      {"62701", 62701, "Springfield", "IL"},
+      {"  62701", 62701, "Springfield", "IL"},
+      {"Springfield, IL 62701", 62701, "Springfield", "IL"},
       {"02138-1234", 0, "02138-1234", ""},    // not a number, no comma
+      {"62701-1234", 0, "62701-1234", ""},
+      {"$10", 0, "$10", ""},                  // decimal only: not 00016
+      {"Springfield, IL $10", 0, "Springfield", "IL"},
       {"2138 ", 0, "2138 ", ""},              // something after the number
       {"Springfield", 0, "Springfield", ""},
       {"A city name far too long", 0, "A city name far too", ""},
@@ -170,7 +176,7 @@ TEST_F(ZipCodeTest, TransferRecordRoundTrip) {
   struct Case {
     const char* text;
     std::int32_t zip;
-  } zips[] = {{"", 0}, {"00000", 0}, {"?", 0}, {"1x", 0}, {"  42", 42}};
+  } zips[] = {{"", 0}, {"00000", 0}, {"?", 0}, {"1x", 0}, {"  42", 42}, {"$10", 0}};
   for (const Case& c : zips) {
     std::strcpy(rec.Zip, c.text);
     z->SetData(&rec);

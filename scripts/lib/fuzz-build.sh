@@ -9,6 +9,10 @@ build=${DIALVEX_FUZZ_BUILD_DIR:-$root/build-fuzz}
 
 fuzz_build() {
   DIALVEX_WITH_FUZZ=1 "$root/scripts/install-deps.sh"
+  if ! command -v clang++ >/dev/null; then
+    echo "The fuzzers need clang, which is not installed and could not be installed here." >&2
+    exit 1
+  fi
   # LOCADEX is a shared library that must resolve every symbol when it is
   # linked, so the sanitizers' run time is the shared one, for it and the
   # fuzzers alike.

@@ -1,6 +1,8 @@
-// LOCADEX's two lookups over the whole database, side by side with the same
-// lookups of the npm package zipcodes on node (bench/peer-benchmark.js),
-// with the ratio of the rates printed at the end. The peer runs when
+// LOCADEX's two lookups over the whole database, in data order and in a
+// shuffled order (a user's lookups come in no order, so neighbours in the
+// tables do not help), side by side with the same lookups of the npm
+// package zipcodes on node (bench/peer-benchmark.js), with the ratio of the
+// rates printed at the end. The peer runs when
 // LOCADEX_PEER_PREFIX names its npm install prefix (run-benchmark.sh sets
 // it up); otherwise only LOCADEX is measured. Node times the peer by the
 // wall clock, so LOCADEX's side is timed by the wall clock too: on a loaded
@@ -9,12 +11,14 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <map>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -22,9 +26,14 @@
 
 namespace {
 
+using CityStream = std::vector<std::pair<TCityName, TStateCode>>;
+
 struct Work {
-  std::vector<std::int32_t> zips;             // every ZIP code of the data file
-  std::vector<std::pair<TCityName, TStateCode>> cities;  // every city record once
+  std::vector<std::int32_t> zips;  // every ZIP code of the data file
+  CityStream cities;               // every city record once
+  // The same streams shuffled, the same way in every run.
+  std::vector<std::int32_t> shuffledZips;
+  CityStream shuffledCities;
 };
 
 const Work& TheWork() {
@@ -46,38 +55,53 @@ const Work& TheWork() {
       LOOKUPCITYSTATE(zip, &city, &state);
       w.cities.emplace_back(city, state);
     }
+    std::mt19937 random(20270101);
+    w.shuffledZips = w.zips;
+    std::shuffle(w.shuffledZips.begin(), w.shuffledZips.end(), random);
+    w.shuffledCities = w.cities;
+    std::shuffle(w.shuffledCities.begin(), w.shuffledCities.end(), random);
     return w;
   }();
   return work;
 }
 
+template <std::vector<std::int32_t> Work::*Stream>
 void LookupCityState(benchmark::State& state) {
-  const Work& work = TheWork();
+  const std::vector<std::int32_t>& zips = TheWork().*Stream;
   TCityName city;
   TStateCode code;
   for (auto _ : state) {
-    for (std::int32_t zip : work.zips) {
+    for (std::int32_t zip : zips) {
       LOOKUPCITYSTATE(zip, &city, &code);
       benchmark::DoNotOptimize(city);
       benchmark::DoNotOptimize(code);
     }
   }
-  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(work.zips.size()));
+  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(zips.size()));
 }
-BENCHMARK(LookupCityState)->Name("LOCADEX/LOOKUPCITYSTATE")->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(LookupCityState<&Work::zips>)->Name("LOCADEX/LOOKUPCITYSTATE")->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(LookupCityState<&Work::shuffledZips>)
+    ->Name("LOCADEX/LOOKUPCITYSTATE/shuffled")
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
+template <CityStream Work::*Stream>
 void LookupZipCode(benchmark::State& state) {
-  const Work& work = TheWork();
+  const CityStream& cities = TheWork().*Stream;
   std::int32_t zip = 0;
   for (auto _ : state) {
-    for (const auto& [city, code] : work.cities) {
+    for (const auto& [city, code] : cities) {
       LOOKUPZIPCODE(&city, &code, &zip);
       benchmark::DoNotOptimize(zip);
     }
   }
-  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(work.cities.size()));
+  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(cities.size()));
 }
-BENCHMARK(LookupZipCode)->Name("LOCADEX/LOOKUPZIPCODE")->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(LookupZipCode<&Work::cities>)->Name("LOCADEX/LOOKUPZIPCODE")->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(LookupZipCode<&Work::shuffledCities>)
+    ->Name("LOCADEX/LOOKUPZIPCODE/shuffled")
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 // The peer's figures: one node run measures both functions.
 struct PeerFigures {

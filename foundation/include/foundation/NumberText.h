@@ -9,6 +9,9 @@
 // Leading spaces, an optional sign, then decimal digits, or "$" and
 // hexadecimal digits; nothing may follow. Out of the 32-bit range: nothing.
 std::optional<std::int32_t> ParseLong(std::string_view s);
+// The same with decimal digits only: the reading of numbers that a user
+// types into the records' fields, where "$10" is no number.
+std::optional<std::int32_t> ParseDecimalLong(std::string_view s);
 
 // Leading spaces (not tabs), an optional sign, digits with an optional "."
 // and more digits (at least one character of these: "." alone is 0), then

@@ -49,7 +49,7 @@ std::string WriteScratchFile(const ScratchDir& dir, const std::string& name,
   const std::string path = dir.File(name);
   std::FILE* f = std::fopen(path.c_str(), "wb");
   if (f != nullptr) {
-    std::fwrite(bytes.data(), 1, bytes.size(), f);
+    if (!bytes.empty()) std::fwrite(bytes.data(), 1, bytes.size(), f);
     std::fclose(f);
   }
   return path;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <wx/combobox.h>
 #include <wx/textctrl.h>
 
 #include "platform/Application.h"
@@ -199,8 +200,8 @@ TEST_F(ControlsTest, WhatTheUserChangesIsCollectedOnOkButNotOnCancel) {
   EXPECT_EQ(data.second, 0);
   EXPECT_EQ(list.SelIndex, 2);
   EXPECT_STREQ(data.choice, "Alpha");
-  EXPECT_EQ(data.hbar[2], 8);
-  EXPECT_EQ(data.vbar[2], 1985);
+  EXPECT_EQ(std::int16_t{data.hbar[2]}, 8);  // copies: the bars' words are unaligned
+  EXPECT_EQ(std::int16_t{data.vbar[2]}, 1985);
   EXPECT_EQ(grid.SelIndex, 4);
   // Notifications came from the user's actions, in order, with their codes.
   EXPECT_EQ(gNotes, (std::vector<std::string>{"check 0", "list 1", "choice 1", "choice 9", "check 0", "list 1",
@@ -475,6 +476,23 @@ TEST_F(ControlsTest, ComboBoxesOfBothKinds) {
   EXPECT_EQ(choice->GetText(), "Anna");
   combo->SetItemData(2, 4711);
   EXPECT_EQ(combo->GetItemData(2), 4711);
+
+  // The limit holds what the user types or pastes; a text from code or from
+  // the list shows whole, and the transfer reads back what fits its field.
+  SelectComboItem(combo->HWindow(), combo->AddString("Christopher"));
+  EXPECT_EQ(combo->GetText(), "Christopher");
+  SetWindowText(combo->HWindow(), "Alexandra");
+  EXPECT_EQ(combo->GetText(), "Alexandra");
+  TypeText(combo->HWindow(), "x");
+  EXPECT_EQ(combo->GetText(), "Alexandra");
+  char field[6];
+  combo->Transfer(field, TransferFlag::Get);
+  EXPECT_STREQ(field, "Alexa");
+  SetWindowText(combo->HWindow(), "Ab");
+  auto* native = static_cast<wxComboBox*>(internal::ToolkitWindowOf(combo->HWindow()));
+  native->SetInsertionPointEnd();
+  native->WriteText("cdefgh");  // a paste the toolkit makes keeps what fits
+  EXPECT_EQ(combo->GetText(), "Abcde");
   combo->ClearList();
   EXPECT_EQ(combo->GetCount(), 0);
 }

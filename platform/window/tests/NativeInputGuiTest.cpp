@@ -4,11 +4,13 @@
 #include <wx/uiaction.h>
 #include <wx/window.h>
 
+#include "platform/ComboBox.h"
 #include "platform/ControlMessages.h"
 #include "platform/Dialog.h"
 #include "platform/Edit.h"
 #include "platform/GuiHarness.h"
 #include "platform/Keyboard.h"
+#include "platform/ScrollBar.h"
 #include "platform/Validator.h"
 #include "platform/VirtualKeys.h"
 #include "platform/WindowApi.h"
@@ -34,19 +36,37 @@ class Recorder : public TEdit {
   std::vector<bool> controlHeld;
 };
 
-// A dialog shown with the recording edit focused, for the X server's keys.
+// The X server's events take a few rounds to arrive.
+void Settle() {
+  for (int i = 0; i < 20; ++i) PumpMessages();
+}
+
+void TypeNatively(const char* text) {
+  wxUIActionSimulator().Text(text);
+  Settle();
+}
+
+void PressNatively(int key, int modifiers = wxMOD_NONE) {
+  wxUIActionSimulator().Char(key, modifiers);
+  Settle();
+}
+
+// A dialog with a recording edit, shown for the X server's keys.
 class NativeInput : public ::testing::Test {
  protected:
   void SetUp() override { edit = dialog.MakeChild<Recorder>(101, 6); }
-  // False when the X server gives the window no focus.
-  bool ShowFocused() {
+  // Makes and shows the dialog and gives the control (the recording edit
+  // unless another is named) the X server's focus; false when the server
+  // gives it none.
+  bool ShowFocused(int controlId = 101) {
     if (!dialog.Create()) return false;
     ShowWindow(dialog.HWindow(), SW_SHOW);
     internal::ToolkitWindowOf(dialog.HWindow())->Raise();
     PumpMessages();
-    SetFocus(edit->HWindow());
+    const HWND control = GetDlgItem(dialog.HWindow(), controlId);
+    SetFocus(control);
     PumpMessages();
-    return GetFocus() == edit->HWindow();
+    return GetFocus() == control;
   }
   TDialog dialog{nullptr, 100};
   Recorder* edit = nullptr;
@@ -55,9 +75,7 @@ class NativeInput : public ::testing::Test {
 TEST_F(NativeInput, TypedKeysReachTheHandlersAndTheValidator) {
   edit->SetValidator(std::make_unique<TFilterValidator>("abcq"));
   if (!ShowFocused()) GTEST_SKIP() << "the X server gives this window no focus";
-  wxUIActionSimulator sim;
-  sim.Text("abxqcab");
-  for (int i = 0; i < 20; ++i) PumpMessages();
+  TypeNatively("abxqcab");
   EXPECT_EQ(edit->GetText(), "abcab");  // x refused by the filter, q swallowed, the limit 5
   ASSERT_GE(edit->keys.size(), 4u);
   EXPECT_EQ(edit->keys[0], 'A');
@@ -67,63 +85,34 @@ TEST_F(NativeInput, TypedKeysReachTheHandlersAndTheValidator) {
 TEST_F(NativeInput, ACharacterTypedOverTheSelectionReplacesItOnlyWhenTaken) {
   edit->SetValidator(std::make_unique<TFilterValidator>("abc"));
   if (!ShowFocused()) GTEST_SKIP() << "the X server gives this window no focus";
-  wxUIActionSimulator sim;
   edit->SetText("abc");
   edit->SetSelection(0, 3);
-  sim.Char('x');  // refused: the selected text stays
-  for (int i = 0; i < 20; ++i) PumpMessages();
+  PressNatively('x');  // refused: the selected text stays, still selected
   EXPECT_EQ(edit->GetText(), "abc");
   int start = 0, end = 0;
   edit->GetSelection(start, end);
   EXPECT_EQ(end - start, 3);
   edit->SetSelection(1, 3);
-  sim.Char('a');
-  sim.Char('b');
-  for (int i = 0; i < 20; ++i) PumpMessages();
+  TypeNatively("ab");
   EXPECT_EQ(edit->GetText(), "aab");
 }
 
-TEST_F(NativeInput, TabMovesOnFromAListBox) {
-  if (!ShowFocused()) GTEST_SKIP() << "the X server gives this window no focus";
-  const HWND list = GetDlgItem(dialog.HWindow(), 107);
-  SetFocus(list);
-  PumpMessages();
-  ASSERT_EQ(GetFocus(), list);
-  wxUIActionSimulator sim;
-  sim.Char(WXK_TAB);
-  for (int i = 0; i < 20; ++i) PumpMessages();
-  EXPECT_EQ(GetFocus(), GetDlgItem(dialog.HWindow(), 108));
-  sim.Char(WXK_TAB, wxMOD_SHIFT);
-  for (int i = 0; i < 20; ++i) PumpMessages();
-  EXPECT_EQ(GetFocus(), list);
-}
-
 TEST_F(NativeInput, TabLeavesADropDownComboInOneStepEachWay) {
-  if (!ShowFocused()) GTEST_SKIP() << "the X server gives this window no focus";
-  const HWND combo = GetDlgItem(dialog.HWindow(), 108);
-  const HWND next = GetDlgItem(dialog.HWindow(), 109);
-  for (HWND box : {combo, next}) SendMessage(box, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>("one"));
-  SetFocus(combo);
-  PumpMessages();
-  ASSERT_EQ(GetFocus(), combo);
-  wxUIActionSimulator sim;
-  sim.Char(WXK_TAB);
-  for (int i = 0; i < 20; ++i) PumpMessages();
+  if (!ShowFocused(108)) GTEST_SKIP() << "the X server gives this window no focus";
+  const HWND box = GetDlgItem(dialog.HWindow(), 108), next = GetDlgItem(dialog.HWindow(), 109);
+  for (HWND h : {box, next}) SendMessage(h, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>("one"));
+  PressNatively(WXK_TAB);
   EXPECT_EQ(GetFocus(), next);  // not the combo's own arrow button
-  sim.Char(WXK_TAB, wxMOD_SHIFT);
-  for (int i = 0; i < 20; ++i) PumpMessages();
-  EXPECT_EQ(GetFocus(), combo);
-  sim.Char(WXK_TAB, wxMOD_SHIFT);
-  for (int i = 0; i < 20; ++i) PumpMessages();
+  PressNatively(WXK_TAB, wxMOD_SHIFT);
+  EXPECT_EQ(GetFocus(), box);
+  PressNatively(WXK_TAB, wxMOD_SHIFT);
   EXPECT_EQ(GetFocus(), GetDlgItem(dialog.HWindow(), 107));
 }
 
 TEST_F(NativeInput, AltWithALetterTypesNothing) {
   if (!ShowFocused()) GTEST_SKIP() << "the X server gives this window no focus";
-  wxUIActionSimulator sim;
-  sim.Char('b', wxMOD_ALT);  // a menu's key, not text
-  sim.Char('a');
-  for (int i = 0; i < 20; ++i) PumpMessages();
+  PressNatively('b', wxMOD_ALT);  // a menu's key, not text
+  PressNatively('a');
   EXPECT_EQ(edit->GetText(), "a");
 }
 
@@ -133,11 +122,32 @@ TEST_F(NativeInput, CtrlIsAsTheKeyFoundItNotAsTheKeyboardIsLater) {
   wxUIActionSimulator sim;
   sim.Char('n', wxMOD_CONTROL);
   sim.Char('n');
-  for (int i = 0; i < 20; ++i) PumpMessages();
+  Settle();
   std::vector<bool> atN;
   for (std::size_t i = 0; i < edit->keys.size(); ++i)
     if (edit->keys[i] == 'N') atN.push_back(edit->controlHeld[i]);
   EXPECT_EQ(atN, (std::vector<bool>{true, false}));
+}
+
+TEST_F(NativeInput, TypingStopsAtAComboBoxsLimit) {
+  auto* combo = dialog.MakeChild<TComboBox>(108, 6);
+  if (!ShowFocused(108)) GTEST_SKIP() << "the X server gives this window no focus";
+  TypeNatively("abcdefg");
+  EXPECT_EQ(combo->GetText(), "abcde");
+}
+
+TEST_F(NativeInput, ShiftTabLeavesAListForABarThatTakesItsKeys) {
+  auto* bar = dialog.MakeChild<TScrollBar>(110);  // a tab stop
+  if (!ShowFocused(112)) GTEST_SKIP() << "the X server gives this window no focus";
+  bar->SetRange(1, 12);
+  bar->SetPosition(5);
+  PressNatively(WXK_TAB, wxMOD_SHIFT);  // the list takes every key, but not Tab
+  ASSERT_EQ(GetFocus(), bar->HWindow());
+  const std::pair<int, int> keys[] = {{WXK_RIGHT, 6}, {WXK_UP, 5}, {WXK_END, 12}, {WXK_PAGEUP, 2}, {WXK_HOME, 1}};
+  for (const auto& [key, position] : keys) {
+    PressNatively(key);
+    EXPECT_EQ(bar->GetPosition(), position) << key;
+  }
 }
 
 }  // namespace

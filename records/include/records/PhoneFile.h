@@ -48,9 +48,10 @@ class TPhoneFile : public TDataFile {
   }
 
  private:
-  // Ids handed out from now on follow every id of this phone book, so a
-  // new record never takes one that a record here already has (a clock
-  // set back, or a file written on another machine).
+  // Ids handed out from now on follow every id of this phone book and pass
+  // over those in it, so a new record never takes one that a record here
+  // already has (a clock set back, a file written on another machine, or
+  // ids that wrapped past the top of the range).
   void ReserveIds() const;
 
   std::unique_ptr<TPersonList> persons_;

@@ -45,8 +45,17 @@ TEST(Exports, NeedsOnlyTheSystemLibraries) {
     needed.insert(line.substr(open + 1, close - open - 1));
   }
   const std::set<std::string> allowed = {"libc.so.6", "libm.so.6", "libstdc++.so.6", "libgcc_s.so.1"};
+  // A sanitized build links the sanitizers' run time into every library.
+#ifdef LOCADEX_SANITIZED
+  const bool sanitized = true;
+#else
+  const bool sanitized = false;
+#endif
+  auto sanitizerRuntime = [&](const std::string& lib) {
+    return sanitized && (lib.rfind("libasan.so.", 0) == 0 || lib.rfind("libubsan.so.", 0) == 0);
+  };
   EXPECT_FALSE(needed.empty());
-  for (const std::string& lib : needed) EXPECT_TRUE(allowed.count(lib) != 0) << lib;
+  for (const std::string& lib : needed) EXPECT_TRUE(allowed.count(lib) != 0 || sanitizerRuntime(lib)) << lib;
 }
 
 }  // namespace
