@@ -65,9 +65,6 @@ bool ListBoxProcedure(WindowRecord& r, TMessage& m) {
     case WM_KEYDOWN:
       return list->UserKey(static_cast<int>(m.WParam));
     case WM_CHAR:
-      // Tab, Enter and Escape belong to the dialog's keyboard, not to the
-      // prefix search.
-      if ((m.WParam & 0xFF) < 0x20) return false;
       list->UserChar(static_cast<char>(m.WParam & 0xFF));
       return true;
     default:

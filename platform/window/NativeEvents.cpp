@@ -65,9 +65,6 @@ void OnKey(HWND handle, wxKeyEvent& event, bool up) {
   event.Skip();
 }
 
-// The toolkit removes the selection before it tells of the character that
-// replaces it. The edit takes a typed character itself, and its validator
-// may refuse it: both must find the text as the user saw it.
 // When the character is refused, the toolkit still puts the caret where
 // the selection began once it is done: the selection is made again after.
 gboolean SelectAgainIfRefused(gpointer data) {
@@ -76,6 +73,9 @@ gboolean SelectAgainIfRefused(gpointer data) {
   return G_SOURCE_REMOVE;
 }
 
+// The toolkit removes the selection before it tells of the character that
+// replaces it. The edit takes a typed character itself, and its validator
+// may refuse it: both must find the text as the user saw it.
 void PutBackSelection(WindowRecord& r) {
   if (r.selStartAtKey == r.selEndAtKey || GetControlText(r) == r.textAtKey) return;
   const bool wasModified = r.modified;
