@@ -91,14 +91,13 @@ HWND TopLevelOf(HWND window) {
   return r ? r->handle : nullptr;
 }
 
-bool DialogKey(WindowRecord& control, int vk, bool shift, bool native) {
+bool DialogKey(WindowRecord& control, int vk, bool shift) {
   WindowRecord* top = FindRecord(TopLevelOf(control.handle));
   if (!top || top == &control) return false;
   switch (vk) {
     case VK_TAB: {
-      // The toolkit moves the focus in tab order, except out of a control
-      // that takes every key itself (the list boxes).
-      if (native && !control.window->HasFlag(wxWANTS_CHARS)) return false;
+      // The focus moves here, not in the toolkit, which would also stop on
+      // the arrow of a combo box with an edit field.
       std::vector<WindowRecord*> stops = TabStops(*top);
       if (stops.empty()) return true;
       int at = -1;
@@ -170,12 +169,11 @@ void DefaultProcedure(WindowRecord& record, TMessage& m) {
         if (top) Deliver(top, WM_SYSCOMMAND, SC_CLOSE, 0);
         return;
       }
-      const bool native = scope && !scope->synthetic;
       // A key the window itself got, with no control to take it. Every
       // top-level window here is a dialog-style one, whose keys the dialog
       // keyboard handling consumes: none reaches the accelerator table.
       if (record.kind == WindowKind::Frame && MenuKey(record, vk)) return;
-      if (!alt && DialogKey(record, vk, GetKeyState(VK_SHIFT) < 0, native)) return;
+      if (!alt && DialogKey(record, vk, GetKeyState(VK_SHIFT) < 0)) return;
       if (scope) scope->passToToolkit = true;
       return;
     }

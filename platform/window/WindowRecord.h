@@ -54,6 +54,9 @@ struct WindowRecord {
   int textLimit = 0;           // edits and combo edit fields; 0: the default
   std::string lastGoodText;    // multi-line edits: the text before a change that broke the limit
   bool changingText = false;   // a change made by the layer itself
+  // Edits: the text and selection when the toolkit was last given a key.
+  std::string textAtKey;
+  int selStartAtKey = 0, selEndAtKey = 0;
   bool modified = false;
   int scrollMin = 0, scrollMax = 100, scrollPos = 0;
   wxRadioButton* noneRadio = nullptr;  // the hidden member of a radio group
@@ -115,7 +118,7 @@ void BindNativeEvents(WindowRecord& record);
 
 // The dialog keyboard: Tab, Enter, Escape as a dialog takes them.
 // Returns true when the key was taken.
-bool DialogKey(WindowRecord& control, int virtualKey, bool shift, bool native);
+bool DialogKey(WindowRecord& control, int virtualKey, bool shift);
 HWND TopLevelOf(HWND window);
 
 }  // namespace platform::internal

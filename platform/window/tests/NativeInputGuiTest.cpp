@@ -5,6 +5,7 @@
 #include <wx/window.h>
 
 #include "platform/ComboBox.h"
+#include "platform/ControlMessages.h"
 #include "platform/Dialog.h"
 #include "platform/Edit.h"
 #include "platform/GuiHarness.h"
@@ -79,6 +80,40 @@ TEST_F(NativeInput, TypedKeysReachTheHandlersAndTheValidator) {
   ASSERT_GE(edit->keys.size(), 4u);
   EXPECT_EQ(edit->keys[0], 'A');
   EXPECT_EQ(edit->keys[2], 'X');
+}
+
+TEST_F(NativeInput, ACharacterTypedOverTheSelectionReplacesItOnlyWhenTaken) {
+  edit->SetValidator(std::make_unique<TFilterValidator>("abc"));
+  if (!ShowFocused()) GTEST_SKIP() << "the X server gives this window no focus";
+  edit->SetText("abc");
+  edit->SetSelection(0, 3);
+  PressNatively('x');  // refused: the selected text stays, still selected
+  EXPECT_EQ(edit->GetText(), "abc");
+  int start = 0, end = 0;
+  edit->GetSelection(start, end);
+  EXPECT_EQ(end - start, 3);
+  edit->SetSelection(1, 3);
+  TypeNatively("ab");
+  EXPECT_EQ(edit->GetText(), "aab");
+}
+
+TEST_F(NativeInput, TabLeavesADropDownComboInOneStepEachWay) {
+  if (!ShowFocused(108)) GTEST_SKIP() << "the X server gives this window no focus";
+  const HWND box = GetDlgItem(dialog.HWindow(), 108), next = GetDlgItem(dialog.HWindow(), 109);
+  for (HWND h : {box, next}) SendMessage(h, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>("one"));
+  PressNatively(WXK_TAB);
+  EXPECT_EQ(GetFocus(), next);  // not the combo's own arrow button
+  PressNatively(WXK_TAB, wxMOD_SHIFT);
+  EXPECT_EQ(GetFocus(), box);
+  PressNatively(WXK_TAB, wxMOD_SHIFT);
+  EXPECT_EQ(GetFocus(), GetDlgItem(dialog.HWindow(), 107));
+}
+
+TEST_F(NativeInput, AltWithALetterTypesNothing) {
+  if (!ShowFocused()) GTEST_SKIP() << "the X server gives this window no focus";
+  PressNatively('b', wxMOD_ALT);  // a menu's key, not text
+  PressNatively('a');
+  EXPECT_EQ(edit->GetText(), "a");
 }
 
 TEST_F(NativeInput, CtrlIsAsTheKeyFoundItNotAsTheKeyboardIsLater) {
