@@ -1,7 +1,5 @@
 #include "appframe/FileWindow.h"
 
-#include <unistd.h>
-
 #include "appframe/AboutDialog.h"
 #include "appframe/FileApp.h"
 #include "appframe/FileNameDialogs.h"
@@ -39,18 +37,11 @@ std::string TitleWithAppName(std::uint16_t format) {
   return title;
 }
 
-// Where a save writes the book before it takes the old file's place: beside
-// it, so that the replacement stays on one file system.
-std::string SaveNameFor(const std::string& fileName) {
-  return fileName + "." + std::to_string(::getpid()) + ".saving";
-}
-
 }  // namespace
 
 TFileWindow::TFileWindow(platform::TWindowsObject* parent, platform::ResourceId name)
     : TDlgWindow(parent, std::move(name)) {
   Printer = std::make_unique<platform::TPrinter>();
-  Bind(platform::WindowMessage(platform::WM_COMMAND), &TFileWindow::WMCommand);
   Bind(platform::WindowMessage(platform::WM_KEYDOWN), &TFileWindow::WMKeyDown);
   Bind(platform::WindowMessage(platform::WM_ENTERIDLE), &TFileWindow::WMEnterIdle);
   Bind(platform::WindowMessage(wm_HelpRequest), &TFileWindow::WMHelpRequest);
@@ -164,7 +155,7 @@ bool TFileWindow::SaveFile() {
   const bool wasModified = DataFile->Modified();
   // Through a symbolic link the book is saved where the link points.
   const std::string target = platform::FinalFileName(FileName);
-  const std::string saveName = SaveNameFor(target);
+  const std::string saveName = platform::ReplacementFileName(target);
   bool saved = false;
   {
     platform::TBufStream s(saveName, platform::stCreate, kDataFileBuffer);
@@ -187,6 +178,18 @@ bool TFileWindow::SaveFile() {
 }
 
 void TFileWindow::WMCommand(TMessage& message) {
+  // Enter and Escape in a control reach a dialog-style window as OK and
+  // Cancel, which would end it as they end a dialog: without the save
+  // question, and with the program left running with no window. Here
+  // Escape does what it does on the window itself, and Enter nothing.
+  const auto id = static_cast<std::uint16_t>(message.WParam);
+  if (id == platform::IDOK || id == platform::IDCANCEL) {
+    if (id == platform::IDCANCEL) {
+      HelpMode = false;
+      EndWait();
+    }
+    return;
+  }
   if (HelpMode) {
     std::uint32_t context = kUnmappedHelp;
     HelpOnCommand(static_cast<std::uint16_t>(message.WParam), context);

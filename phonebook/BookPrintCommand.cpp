@@ -11,10 +11,8 @@ void TDialvexMain::CMPrintBook(platform::TMessage&) {
   TPhoneFile* book = PhoneFile();
   if (book == nullptr || !Printer) return;
   BeginWait();
-  // Persons first: the households replace their members' entries.
   TPhoneBookList list;
-  AddToPhoneBook(book->GetPersons(), list);
-  AddToPhoneBook(book->GetMarriages(), list);
+  AddToPhoneBook(*book, list);
   TPhoneBookPrintout printout(list);
   EndWait();
   // The print dialog, the abort dialog and any failure's report are the

@@ -19,7 +19,7 @@ struct ButtonStates {
 };
 
 ButtonStates ButtonsFor(int kind, int entries) {
-  if (kind == vkBirthdays || kind == vkAnniversaries) return {false, false, true, false};
+  if (IsCalendarView(kind)) return {false, false, true, false};
   const bool any = entries > 0;
   // A ZIP code is no address to print an envelope for.
   return {true, any, any && kind != vkZipCodes, any};
@@ -70,8 +70,7 @@ void TDialvexMain::ShowSelectedData() {
       *remembered = static_cast<std::int16_t>(ItemList->GetSelIndex());
       position = *remembered;
     }
-    // The calendars walk the whole book.
-    const bool calendar = kind == vkBirthdays || kind == vkAnniversaries;
+    const bool calendar = IsCalendarView(kind);
     if (calendar) BeginWait();
     // Whatever its length: a large book's calendar lists every day.
     platform::SendMessage(SelectedData->HWindow(), platform::EM_LIMITTEXT, 0, 0);

@@ -83,11 +83,10 @@ void RunEnvelope(TDialvexMain& window, bool haveRecord, const EnvelopeSource& so
 
 // The record at the list's selection, remembered in Position; nullptr
 // when nothing is selected.
-template <class T, class List>
-T* SelectedRecord(const TDialvexMain& window, const List& list, std::int16_t& position) {
+template <class T>
+T* SelectedRecord(const TDialvexMain& window, const TDataList& list, std::int16_t& position) {
   const int index = window.ItemList->GetSelIndex();
   position = static_cast<std::int16_t>(index);
-  if (index < 0 || index >= list.Count()) return nullptr;
   return static_cast<T*>(list.ItemAt(index));
 }
 

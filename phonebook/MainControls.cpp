@@ -6,7 +6,6 @@
 #include "platform/WindowApi.h"
 
 using platform::TMessage;
-using platform::WindowMessage;
 
 namespace {
 
@@ -16,28 +15,12 @@ TDialvexMain* MainWindowOf(platform::TWindowsObject& control) {
   return dynamic_cast<TDialvexMain*>(control.Parent());
 }
 
-// The control's key handlers: shortcut keys first, then the handling the
-// control had without them.
-template <class Control>
-void BindKeys(Control* control) {
-  control->Bind(WindowMessage(platform::WM_KEYDOWN), &Control::WMKeyDown);
-  control->Bind(WindowMessage(platform::WM_SYSKEYDOWN), &Control::WMSysKeyDown);
-  control->Bind(WindowMessage(platform::WM_KEYUP), &Control::WMKeyUp);
-}
-
-bool Shortcut(platform::TWindowsObject& control, TMessage& message) {
-  TDialvexMain* window = MainWindowOf(control);
-  return window && HandleShortcutKey(message, *window);
-}
-
-void KeyUp(platform::TWindowsObject& control, TMessage& message) {
-  control.DefWndProc(message);
-  if (TDialvexMain* window = MainWindowOf(control)) HandleShortcutKeyUp(message, *window);
-}
-
 }  // namespace
 
-bool HandleShortcutKey(TMessage& message, TDialvexMain& window) {
+bool PostShortcut(platform::TWindowsObject& control, TMessage& message) {
+  TDialvexMain* found = MainWindowOf(control);
+  if (!found) return false;
+  TDialvexMain& window = *found;
   const int key = static_cast<int>(message.WParam);
   // The keyboard as it is now: a Ctrl let go while the focus was elsewhere
   // must not turn a bare letter typed here into a command.
@@ -68,68 +51,10 @@ bool HandleShortcutKey(TMessage& message, TDialvexMain& window) {
   return handled;
 }
 
-void HandleShortcutKeyUp(TMessage& message, TDialvexMain& window) {
+void ReleaseShortcutModifier(platform::TWindowsObject& control, const TMessage& message) {
+  TDialvexMain* window = MainWindowOf(control);
+  if (!window) return;
   const int key = static_cast<int>(message.WParam);
-  if (key == platform::VK_CONTROL) window.CtrlDown = false;
-  if (key == platform::VK_SHIFT) window.ShiftDown = false;
+  if (key == platform::VK_CONTROL) window->CtrlDown = false;
+  if (key == platform::VK_SHIFT) window->ShiftDown = false;
 }
-
-TMainComboBox::TMainComboBox(platform::TWindowsObject* parent, int resourceId, int textLen,
-                             std::uint32_t helpContext)
-    : THelpComboBox(parent, resourceId, textLen, helpContext) {
-  BindKeys(this);
-}
-
-void TMainComboBox::WMKeyDown(TMessage& message) {
-  if (!Shortcut(*this, message)) THelpComboBox::WMKeyDown(message);
-}
-
-void TMainComboBox::WMSysKeyDown(TMessage& message) {
-  if (!Shortcut(*this, message)) DefWndProc(message);
-}
-
-void TMainComboBox::WMKeyUp(TMessage& message) { KeyUp(*this, message); }
-
-TMainListBox::TMainListBox(platform::TWindowsObject* parent, int resourceId, std::uint32_t helpContext)
-    : THelpListBox(parent, resourceId, helpContext) {
-  BindKeys(this);
-}
-
-void TMainListBox::WMKeyDown(TMessage& message) {
-  if (!Shortcut(*this, message)) THelpListBox::WMKeyDown(message);
-}
-
-void TMainListBox::WMSysKeyDown(TMessage& message) {
-  if (!Shortcut(*this, message)) DefWndProc(message);
-}
-
-void TMainListBox::WMKeyUp(TMessage& message) { KeyUp(*this, message); }
-
-TMainEdit::TMainEdit(platform::TWindowsObject* parent, int resourceId, int textLen, std::uint32_t helpContext)
-    : THelpEdit(parent, resourceId, textLen, helpContext) {
-  BindKeys(this);
-}
-
-void TMainEdit::WMKeyDown(TMessage& message) {
-  if (!Shortcut(*this, message)) THelpEdit::WMKeyDown(message);
-}
-
-void TMainEdit::WMSysKeyDown(TMessage& message) {
-  if (!Shortcut(*this, message)) DefWndProc(message);
-}
-
-void TMainEdit::WMKeyUp(TMessage& message) { KeyUp(*this, message); }
-
-TMainButton::TMainButton(platform::TWindowsObject* parent, int resourceId) : TButton(parent, resourceId) {
-  BindKeys(this);
-}
-
-void TMainButton::WMKeyDown(TMessage& message) {
-  if (!Shortcut(*this, message)) DefWndProc(message);
-}
-
-void TMainButton::WMSysKeyDown(TMessage& message) {
-  if (!Shortcut(*this, message)) DefWndProc(message);
-}
-
-void TMainButton::WMKeyUp(TMessage& message) { KeyUp(*this, message); }

@@ -9,51 +9,50 @@
 // the three help-aware controls).
 #pragma once
 
-#include <cstdint>
-
 #include "appframe/HelpControls.h"
 #include "platform/Button.h"
+#include "platform/Messages.h"
 
-class TDialvexMain;
+// Posts the command of a shortcut key (WM_KEYDOWN or WM_SYSKEYDOWN) that
+// reached a control of the main window to the window; true when the key
+// was one. Ctrl and Shift are read from the keyboard as they are at this
+// key, so a modifier released while another window had the focus does not
+// linger.
+bool PostShortcut(platform::TWindowsObject& control, platform::TMessage& keyDown);
+// A released Ctrl or Shift clears the main window's flag.
+void ReleaseShortcutModifier(platform::TWindowsObject& control, const platform::TMessage& keyUp);
 
-// Posts the command of a shortcut key (WM_KEYDOWN or WM_SYSKEYDOWN) to the
-// main window; true when the key was one. Ctrl and Shift are read from the
-// keyboard as they are at this key, so a modifier released while another
-// window had the focus does not linger.
-bool HandleShortcutKey(platform::TMessage& message, TDialvexMain& window);
-// A released Ctrl or Shift clears its flag.
-void HandleShortcutKeyUp(platform::TMessage& message, TDialvexMain& window);
-
-class TMainComboBox : public THelpComboBox {
+// Routes a control's keys: the shortcut keys first, then the handling the
+// control had without them (its own key-down handler where it has one, F1
+// help in the help-aware controls, otherwise the default processing).
+template <class Control>
+class TShortcutControl : public Control {
  public:
-  TMainComboBox(platform::TWindowsObject* parent, int resourceId, int textLen, std::uint32_t helpContext);
-  void WMKeyDown(platform::TMessage& message);
-  void WMSysKeyDown(platform::TMessage& message);
-  void WMKeyUp(platform::TMessage& message);
+  template <class... Args>
+  explicit TShortcutControl(platform::TWindowsObject* parent, Args... args) : Control(parent, args...) {
+    this->Bind(platform::WindowMessage(platform::WM_KEYDOWN), &TShortcutControl::WMKeyDown);
+    this->Bind(platform::WindowMessage(platform::WM_SYSKEYDOWN), &TShortcutControl::WMSysKeyDown);
+    this->Bind(platform::WindowMessage(platform::WM_KEYUP), &TShortcutControl::WMKeyUp);
+  }
+  void WMKeyDown(platform::TMessage& message) {
+    if (PostShortcut(*this, message)) return;
+    if constexpr (requires(Control& c, platform::TMessage& m) { c.WMKeyDown(m); })
+      Control::WMKeyDown(message);
+    else
+      this->DefWndProc(message);
+  }
+  void WMSysKeyDown(platform::TMessage& message) {
+    if (!PostShortcut(*this, message)) this->DefWndProc(message);
+  }
+  void WMKeyUp(platform::TMessage& message) {
+    this->DefWndProc(message);
+    ReleaseShortcutModifier(*this, message);
+  }
 };
 
-class TMainListBox : public THelpListBox {
- public:
-  TMainListBox(platform::TWindowsObject* parent, int resourceId, std::uint32_t helpContext);
-  void WMKeyDown(platform::TMessage& message);
-  void WMSysKeyDown(platform::TMessage& message);
-  void WMKeyUp(platform::TMessage& message);
-};
-
-class TMainEdit : public THelpEdit {
- public:
-  TMainEdit(platform::TWindowsObject* parent, int resourceId, int textLen, std::uint32_t helpContext);
-  void WMKeyDown(platform::TMessage& message);
-  void WMSysKeyDown(platform::TMessage& message);
-  void WMKeyUp(platform::TMessage& message);
-};
-
+using TMainComboBox = TShortcutControl<THelpComboBox>;
+using TMainListBox = TShortcutControl<THelpListBox>;
+using TMainEdit = TShortcutControl<THelpEdit>;
 // The picture buttons Add, Edit, Delete and Print; they take part in no
 // data transfer.
-class TMainButton : public platform::TButton {
- public:
-  TMainButton(platform::TWindowsObject* parent, int resourceId);
-  void WMKeyDown(platform::TMessage& message);
-  void WMSysKeyDown(platform::TMessage& message);
-  void WMKeyUp(platform::TMessage& message);
-};
+using TMainButton = TShortcutControl<platform::TButton>;

@@ -36,7 +36,6 @@ TDialvexMain::TDialvexMain(platform::TWindowsObject* parent, const std::string&)
       AddButton(MakeChild<TMainButton>(idAddButton)),
       DeleteButton(MakeChild<TMainButton>(idDeleteButton)),
       FilterId(sFileFilter) {
-  Bind(platform::WindowMessage(platform::WM_COMMAND), &TDialvexMain::WMCommand);
   Bind(platform::ChildId(idHelpButton), &TDialvexMain::IdHelp);
   Bind(platform::ChildId(idEditButton), &TDialvexMain::IdEdit);
   Bind(platform::ChildId(idPrintButton), &TDialvexMain::IdPrint);

@@ -6,6 +6,7 @@
 #include "printing/PhoneBookList.h"
 #include "records/Marriage.h"
 #include "records/Person.h"
+#include "records/PhoneFile.h"
 
 namespace {
 
@@ -64,4 +65,9 @@ void AddToPhoneBook(const TMarriageList& marriages, TPhoneBookList& list) {
   marriages.ForEach([&list](const platform::TStreamable* item) {
     AddToPhoneBook(*static_cast<const TMarriage*>(item), list);
   });
+}
+
+void AddToPhoneBook(const TPhoneFile& book, TPhoneBookList& list) {
+  AddToPhoneBook(book.GetPersons(), list);
+  AddToPhoneBook(book.GetMarriages(), list);
 }

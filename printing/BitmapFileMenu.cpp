@@ -5,11 +5,11 @@
 #include "foundation/Settings.h"
 #include "foundation/TextUtil.h"
 #include "platform/Resources.h"
+#include "printing/EnvelopeLayout.h"
 
 namespace {
 
 constexpr std::uint16_t sBitmapFilter = 18;     // Bitmap (*.BMP),*.BMP,,,
-constexpr std::uint16_t sBitmapFileKey = 811;   // BitmapFile
 constexpr std::uint16_t sBitmapItem = 837;      // &Bitmap file...\t%s
 constexpr std::uint16_t sSelectBitmap = 838;    // Select Bitmap
 

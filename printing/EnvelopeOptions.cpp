@@ -15,6 +15,11 @@ constexpr int kOptionsDialog = 6160;
 constexpr std::uint32_t kOptionsHelp = 16407;
 constexpr std::uint32_t kAcrossHelp = 16404, kDownHelp = 16412, kIndentHelp = 16405;
 constexpr std::uint32_t kRotationHelp = 16410, kBarCodeHelp = 16408;
+// Across of the small row; down and indent follow it, then the business
+// and greeting-card rows in the same order.
+constexpr int kFirstSizeId = 6161;
+constexpr int kRotateLeftId = 6170, kRotateNoneId = 6171, kRotateRightId = 6172;
+constexpr int kRotateCorrectId = 6173, kPrintBarCodeId = 6174;
 // At most five typed characters, from 0 to 10 inches.
 constexpr int kSizeTextLen = 6;
 constexpr double kMinInches = 0.0, kMaxInches = 10.0;
@@ -33,16 +38,15 @@ EnvelopeSize TakeSize(const TReal48& across, const TReal48& down, const TReal48&
 
 TEnvelopeOptionsDialog::TEnvelopeOptionsDialog(platform::TWindowsObject* parent)
     : THelpDialog(parent, kOptionsDialog, kOptionsHelp) {
-  // Across, down and indent of the small, business and greeting-card rows.
   for (int row = 0; row < 3; ++row) {
-    const int first = 6161 + 3 * row;
+    const int first = kFirstSizeId + 3 * row;
     MakeChild<TRealEdit>(first, kSizeTextLen, kMinInches, kMaxInches, kAcrossHelp);
     MakeChild<TRealEdit>(first + 1, kSizeTextLen, kMinInches, kMaxInches, kDownHelp);
     MakeChild<TRealEdit>(first + 2, kSizeTextLen, kMinInches, kMaxInches, kIndentHelp);
   }
-  for (int id : {6170, 6171, 6172}) MakeChild<THelpRadioButton>(id, kRotationHelp);
-  MakeChild<THelpCheckBox>(6173, kRotationHelp);
-  MakeChild<THelpCheckBox>(6174, kBarCodeHelp);
+  for (int id : {kRotateLeftId, kRotateNoneId, kRotateRightId}) MakeChild<THelpRadioButton>(id, kRotationHelp);
+  MakeChild<THelpCheckBox>(kRotateCorrectId, kRotationHelp);
+  MakeChild<THelpCheckBox>(kPrintBarCodeId, kBarCodeHelp);
 }
 
 void EnvelopeOptions(platform::TWindowsObject* parent) {

@@ -12,6 +12,7 @@
 #include "foundation/TextUtil.h"
 #include "platform/Gdi.h"
 #include "platform/TextBuffer.h"
+#include "printing/BitmapFileMenu.h"
 #include "printing/EnvelopeLayout.h"
 #include "printing/Postnet.h"
 
@@ -21,11 +22,16 @@ constexpr std::int32_t kInch = 1440;
 // The layout of a kind the printout does not know: 6 by 4 inches.
 constexpr std::int32_t kOtherWidth = 8640, kOtherHeight = 5760;
 
+constexpr std::uint16_t sBusinessTitle = 833;  // Business Envelope
+constexpr std::uint16_t sSmallTitle = 834;     // Small Envelope
+constexpr std::uint16_t sCardTitle = 835;      // Greeting Card
+constexpr std::uint16_t sOtherTitle = 836;     // Envelope
+
 std::string KindTitle(std::int16_t kind) {
-  const std::uint16_t id = kind == kBusinessEnvelope ? 833
-                           : kind == kSmallEnvelope  ? 834
-                           : kind == kGreetingCard   ? 835
-                                                     : 836;
+  const std::uint16_t id = kind == kBusinessEnvelope ? sBusinessTitle
+                           : kind == kSmallEnvelope  ? sSmallTitle
+                           : kind == kGreetingCard   ? sCardTitle
+                                                     : sOtherTitle;
   return std::string(LoadResStr(id).view());
 }
 
@@ -63,8 +69,8 @@ void TEnvelopePrintout::SetPrintParams(platform::HDC dc, platform::SIZE pageSize
 }
 
 std::int32_t TEnvelopePrintout::PrintBitmap(std::int32_t indent) {
-  const platform::ShortString file = ReadIniString(sOptions, sBitmapFileKey, "");
-  if (file.size() == 0) return 0;
+  const std::string file = BitmapFileSetting();
+  if (file.empty()) return 0;
   const platform::HWND owner = MainWindowHandle();
   platform::HDC screen = platform::GetDC(owner);
   platform::HDC memory = platform::CreateCompatibleDC(screen);
@@ -72,9 +78,9 @@ std::int32_t TEnvelopePrintout::PrintBitmap(std::int32_t indent) {
   std::int32_t moved = 0;
   platform::HBITMAP bitmap = nullptr;
   {
-    TBitmapStream stream(file.view(), platform::stOpenRead);
+    TBitmapStream stream(file, platform::stOpenRead);
     bitmap = stream.LoadBitmap(memory);
-    CheckStream(owner, stream, file.view());
+    CheckStream(owner, stream, file);
   }
   if (bitmap != nullptr) {
     platform::BITMAP info;

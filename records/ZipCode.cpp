@@ -44,13 +44,13 @@ platform::FixedString<10> TZipCode::ZipText(std::int32_t plus4) const {
   return platform::FixedString<10>(text);
 }
 
-platform::FixedString<33> TZipCode::CityStateZip(std::int32_t plus4) const {
+platform::FixedString<34> TZipCode::CityStateZip(std::int32_t plus4) const {
   platform::ShortString line(City);
   line += ", ";
   line += State.view();
   line += " ";
   line += ZipText(plus4).view();
-  return platform::FixedString<33>(line);
+  return platform::FixedString<34>(line);
 }
 
 void TZipCode::LookupCityState() {

@@ -440,6 +440,27 @@ TEST_F(FileWindow, F1OnTheWindowTurnsTheNextCommandIntoItsHelp) {
   EXPECT_FALSE(window.HelpMode);
 }
 
+TEST_F(FileWindow, EnterAndEscapeInAControlLeaveTheWindowOpen) {
+  const std::string path = dir.File("book.vdb");
+  WriteNote(path, "old");
+  OpenChanged(path, "unsaved");
+  const platform::HWND edit = platform::GetDlgItem(window.HWindow(), 101);
+  // Escape in a control ends help mode as on the window, and asks no help.
+  PressKey(window.HWindow(), platform::VK_F1);
+  PressKey(edit, platform::VK_ESCAPE);
+  EXPECT_FALSE(window.HelpMode);
+  EXPECT_TRUE(help.empty());
+  // Neither key closes the window or asks about the changes (a box would
+  // fail the test).
+  PressKey(edit, platform::VK_RETURN);
+  PressKey(edit, platform::VK_ESCAPE);
+  PumpMessages();
+  ASSERT_TRUE(platform::IsWindow(window.HWindow()));
+  ASSERT_NE(window.Note(), nullptr);
+  EXPECT_EQ(window.Note()->Text, "unsaved");
+  EXPECT_TRUE(window.DataFile->Modified());
+}
+
 TEST_F(FileWindow, F1HeldOnAMenuItemShowsItsHelpInsteadOfRunningIt) {
   MenuF1(window.HWindow(), cmFileNew);
   PumpMessages();

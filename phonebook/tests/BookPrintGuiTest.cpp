@@ -23,9 +23,7 @@ using platform::testing::PumpMessages;
 class BookPrint : public MainWindowFixture {
  protected:
   void StartWithBook() {
-    const std::string book = dir.File("small.vdb");
-    WriteSmallBook(book);
-    Start({book});
+    StartOnSmallBook();
     ASSERT_NE(Main().PhoneFile(), nullptr);
   }
   void PrintTo(const std::string& pdf) {

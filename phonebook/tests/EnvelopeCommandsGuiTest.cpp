@@ -29,9 +29,7 @@ class EnvelopeCommands : public MainWindowFixture {
  protected:
   void SetUp() override {
     MainWindowFixture::SetUp();
-    const std::string book = (std::filesystem::path(settings.Dir()) / "small.vdb").string();
-    WriteSmallBook(book);
-    Start({book});
+    StartOnSmallBook();
     Printer->SetDestination(platform::PrintDestination::PngPages, pages, platform::PageGeometry::Letter(50));
   }
 

@@ -25,10 +25,7 @@ using platform::testing::PumpMessages;
 class HelpContexts : public MainWindowFixture {};
 
 TEST_F(HelpContexts, InHelpModeEachCommandShowsItsTopicInsteadOfRunning) {
-  ScratchDir dir("help-contexts");
-  const std::string book = dir.File("small.vdb");
-  WriteSmallBook(book);
-  Start({book});
+  StartOnSmallBook();
   const struct {
     int command;
     std::uintptr_t context;

@@ -34,9 +34,7 @@ class Shortcuts : public MainWindowFixture {
  protected:
   void SetUp() override {
     MainWindowFixture::SetUp();
-    const std::string book = dir.File("small.vdb");
-    WriteSmallBook(book);
-    Start({book});
+    StartOnSmallBook();
     // The commands' own handlers are replaced by a log, so that what each
     // key posts is seen, and nothing of it runs.
     for (int command : kShortcutCommands)
@@ -51,7 +49,6 @@ class Shortcuts : public MainWindowFixture {
     return posted;
   }
 
-  ScratchDir dir{"shortcuts"};
   std::vector<int> posted;
 };
 
@@ -133,10 +130,7 @@ TEST_F(Shortcuts, F1InTheHelpAwareControlsAsksForTheirTopics) {
 class ExitKey : public MainWindowFixture {};
 
 TEST_F(ExitKey, AltF4InAControlClosesThroughExitAndItsQuestion) {
-  ScratchDir dir("exit-key");
-  const std::string book = dir.File("small.vdb");
-  WriteSmallBook(book);
-  Start({book});
+  StartOnSmallBook();
   Change();
   {
     ModalScript script;

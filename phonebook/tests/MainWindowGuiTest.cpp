@@ -149,9 +149,7 @@ TEST_F(MainWindow, ANewBookIsSavedUnderTheNameChosenWithTheFilterExtension) {
 }
 
 TEST_F(MainWindow, IsDrawnWithASmallBookOpen) {
-  const std::string book = dir.File("small.vdb");
-  WriteSmallBook(book);
-  Start({book});
+  StartOnSmallBook();
   EXPECT_TRUE(platform::testing::RenderToPng(Window(), PngPath("main-window.png")));
   ModalScript script;
   script.OnDialog("About", [](platform::HWND about) {

@@ -257,6 +257,10 @@ int ReplaceFile(std::string_view from, std::string_view to) {
   return 0;
 }
 
+std::string ReplacementFileName(std::string_view name) {
+  return std::string(name) + "." + std::to_string(::getpid()) + ".saving";
+}
+
 std::string FinalFileName(std::string_view name) {
   const std::string path = Cp1252ToUtf8(name);
   char* resolved = ::realpath(path.c_str(), nullptr);

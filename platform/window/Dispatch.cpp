@@ -96,9 +96,8 @@ bool DialogKey(WindowRecord& control, int vk, bool shift) {
   if (!top || top == &control) return false;
   switch (vk) {
     case VK_TAB: {
-      // Taken here for every control rather than left to the toolkit: a
-      // combo box there is an entry and buttons that each take the focus
-      // in turn, so its Tab lands beyond or before the next tab stop.
+      // The focus moves here, not in the toolkit, which would also stop on
+      // the arrow of a combo box with an edit field.
       std::vector<WindowRecord*> stops = TabStops(*top);
       if (stops.empty()) return true;
       int at = -1;

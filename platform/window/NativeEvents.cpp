@@ -1,5 +1,7 @@
 // Toolkit events become the old platform's messages here: keys, clicks,
 // focus changes, button presses, selections and scrolling.
+#include <glib.h>
+#include <gtk/gtk.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
@@ -25,6 +27,12 @@ void ScrollBarMoved(WindowRecord& record, int code, int thumb);
 
 namespace {
 
+bool AltWithCharacter(const wxKeyEvent& event) {
+  if (!event.AltDown() || event.ControlDown()) return false;
+  const int code = event.GetKeyCode();
+  return (code >= 'A' && code <= 'Z') || (code >= '0' && code <= '9');
+}
+
 void OnKey(HWND handle, wxKeyEvent& event, bool up) {
   const int vk = VirtualKeyOf(event.GetKeyCode());
   if (vk == 0 || !FindRecord(handle)) {
@@ -39,7 +47,42 @@ void OnKey(HWND handle, wxKeyEvent& event, bool up) {
   const unsigned message = up ? (alt ? WM_SYSKEYUP : WM_KEYUP) : (alt ? WM_SYSKEYDOWN : WM_KEYDOWN);
   NativeScope scope(handle, message);
   Deliver(handle, message, static_cast<WPARAM>(vk), KeyMessageData(event.AltDown(), up));
-  if (scope.passToToolkit) event.Skip();
+  if (!scope.passToToolkit) return;
+  if (!up && AltWithCharacter(event)) {
+    // Alt with a letter or digit chooses the menu (or the control) that it
+    // names, and types nothing, as on the old platform.
+    if (WindowRecord* r = FindRecord(handle)) {
+      GtkWidget* top = gtk_widget_get_toplevel(r->window->GetHandle());
+      if (GTK_IS_WINDOW(top))
+        gtk_window_mnemonic_activate(GTK_WINDOW(top), event.GetRawKeyCode(), GDK_MOD1_MASK);
+    }
+    return;
+  }
+  if (WindowRecord* r = FindRecord(handle); r && r->kind == WindowKind::Edit && !up) {
+    r->textAtKey = GetControlText(*r);
+    EditGetSelection(*r, r->selStartAtKey, r->selEndAtKey);
+  }
+  event.Skip();
+}
+
+// When the character is refused, the toolkit still puts the caret where
+// the selection began once it is done: the selection is made again after.
+gboolean SelectAgainIfRefused(gpointer data) {
+  WindowRecord* r = FindRecord(static_cast<HWND>(data));
+  if (r && GetControlText(*r) == r->textAtKey) EditSetSelection(*r, r->selStartAtKey, r->selEndAtKey);
+  return G_SOURCE_REMOVE;
+}
+
+// The toolkit removes the selection before it tells of the character that
+// replaces it. The edit takes a typed character itself, and its validator
+// may refuse it: both must find the text as the user saw it.
+void PutBackSelection(WindowRecord& r) {
+  if (r.selStartAtKey == r.selEndAtKey || GetControlText(r) == r.textAtKey) return;
+  const bool wasModified = r.modified;
+  SetControlText(r, r.textAtKey);
+  r.modified = wasModified;
+  EditSetSelection(r, r.selStartAtKey, r.selEndAtKey);
+  g_idle_add_full(G_PRIORITY_HIGH, SelectAgainIfRefused, r.handle, nullptr);
 }
 
 void OnChar(HWND handle, wxKeyEvent& event) {
@@ -59,10 +102,12 @@ void OnChar(HWND handle, wxKeyEvent& event) {
       return;
     }
   }
-  if (!FindRecord(handle)) {
+  WindowRecord* r = FindRecord(handle);
+  if (!r) {
     event.Skip();
     return;
   }
+  if (r->kind == WindowKind::Edit) PutBackSelection(*r);
   NativeScope scope(handle, WM_CHAR);
   Deliver(handle, WM_CHAR, static_cast<unsigned char>(one[0]), 1);
   if (scope.passToToolkit) event.Skip();

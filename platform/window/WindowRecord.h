@@ -55,6 +55,9 @@ struct WindowRecord {
   std::string lastGoodText;    // multi-line edits: the text before a change that broke the limit
   bool changingText = false;   // a change made by the layer itself
   bool focused = false;        // as last told by WM_SETFOCUS / WM_KILLFOCUS
+  // Edits: the text and selection when the toolkit was last given a key.
+  std::string textAtKey;
+  int selStartAtKey = 0, selEndAtKey = 0;
   bool modified = false;
   int scrollMin = 0, scrollMax = 100, scrollPos = 0;
   wxRadioButton* noneRadio = nullptr;  // the hidden member of a radio group

@@ -19,8 +19,7 @@ namespace {
 
 std::unique_ptr<TPhoneBookList> EntriesOf(const TPhoneFile& book) {
   auto list = std::make_unique<TPhoneBookList>();
-  AddToPhoneBook(book.GetPersons(), *list);
-  AddToPhoneBook(book.GetMarriages(), *list);
+  AddToPhoneBook(book, *list);
   return list;
 }
 

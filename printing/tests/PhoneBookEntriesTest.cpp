@@ -26,8 +26,7 @@ class PhoneBookEntries : public ::testing::Test {
  protected:
   std::vector<std::string> Built() {
     TPhoneBookList list;
-    AddToPhoneBook(f.book.GetPersons(), list);
-    AddToPhoneBook(f.book.GetMarriages(), list);
+    AddToPhoneBook(f.book, list);
     return Lines(list);
   }
   PhoneBookFixture f;

@@ -70,8 +70,7 @@ std::string WithoutDots(std::string text) {
 class PhoneBookLayout : public ::testing::Test {
  protected:
   TPhoneBookList& Built() {
-    AddToPhoneBook(f.book.GetPersons(), list);
-    AddToPhoneBook(f.book.GetMarriages(), list);
+    AddToPhoneBook(f.book, list);
     return list;
   }
   PhoneBookFixture f;

@@ -38,8 +38,7 @@ class PhoneBookPrintout : public ::testing::Test {
  protected:
   void SetUp() override {
     FillSampleBook(f);
-    AddToPhoneBook(f.book.GetPersons(), list);
-    AddToPhoneBook(f.book.GetMarriages(), list);
+    AddToPhoneBook(f.book, list);
   }
   PhoneBookFixture f;
   TPhoneBookList list;

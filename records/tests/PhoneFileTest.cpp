@@ -5,6 +5,7 @@
 
 #include <cstring>
 
+#include "OneOfEachBook.h"
 #include "foundation/Stamps.h"
 #include "platform/MessageBoxRecorder.h"
 #include "records/CurrentLists.h"
@@ -28,35 +29,10 @@ class PhoneFile : public ::testing::Test {
  protected:
   void SetUp() override { RegisterAllStreamTypes(); }
 
-  // A phone book with one record of each kind, linked to each other.
-  static std::unique_ptr<TPhoneFile> OneOfEach() {
-    auto book = std::make_unique<TPhoneFile>();
-    auto zip = std::make_unique<TZipCode>();
-    zip->Zip = 2138;
-    zip->City = "Cambridge";
-    zip->State = "MA";
-    auto address = std::make_unique<TAddress>();
-    address->Street = "12 Main St";
-    address->ZipCode.SetTargetId(zip->Id());
-    auto person = std::make_unique<TPerson>();
-    person->CommonName = "Jack";
-    person->Last = "Smith";
-    person->Birthday.SetDate(1960, 2, 29);
-    person->Current.SetTargetId(address->Id());
-    auto marriage = std::make_unique<TMarriage>();
-    marriage->Husband.SetTargetId(person->Id());
-    marriage->Home.SetTargetId(address->Id());
-    EXPECT_EQ(book->GetZipCodes().Insert(std::move(zip)), nullptr);
-    EXPECT_EQ(book->GetAddresses().Insert(std::move(address)), nullptr);
-    EXPECT_EQ(book->GetPersons().Insert(std::move(person)), nullptr);
-    EXPECT_EQ(book->GetMarriages().Insert(std::move(marriage)), nullptr);
-    return book;
-  }
-
   platform::MessageBoxRecorder boxes;
 };
 
-// Where the parts of OneOfEach's file lie.
+// Where the parts of OneOfEachBook's file lie.
 constexpr std::size_t kPersonAt = 12;                 // the person's type word
 constexpr std::size_t kZipListAt = kPersonAt + 124 + 3;
 constexpr std::size_t kZipAt = kZipListAt + 8;
@@ -104,7 +80,7 @@ TEST_F(PhoneFile, OnePersonIs172Bytes) {
 }
 
 TEST_F(PhoneFile, OneOfEachReadsBackWithItsLinks) {
-  auto book = OneOfEach();
+  auto book = OneOfEachBook();
   Bytes saved = SavedBytes(*book);
   ASSERT_EQ(saved.size(), kOneOfEachSize);
   book.reset();
@@ -156,7 +132,7 @@ TEST_F(PhoneFile, ListPast256RecordsStoresLimit272) {
 }
 
 TEST_F(PhoneFile, EveryCutOfTheFileIsAReadErrorAndNoPhoneBook) {
-  Bytes saved = SavedBytes(*OneOfEach());
+  Bytes saved = SavedBytes(*OneOfEachBook());
   for (std::size_t n = 0; n < saved.size(); ++n) {
     std::int16_t status;
     auto loaded = LoadBytes(Bytes(saved.begin(), saved.begin() + static_cast<std::ptrdiff_t>(n)), &status);
@@ -170,7 +146,7 @@ TEST_F(PhoneFile, EveryCutOfTheFileIsAReadErrorAndNoPhoneBook) {
 }
 
 TEST_F(PhoneFile, ASaveThatFailsAtAnyByteIsReportedAndItsBytesNeverLoad) {
-  auto book = OneOfEach();
+  auto book = OneOfEachBook();
   Bytes whole = SavedBytes(*book);
   for (std::size_t limit = 0; limit < whole.size(); ++limit) {
     platform::TMemoryStream out;
@@ -206,7 +182,7 @@ TEST_F(PhoneFile, VersionBeforeAClasssFieldsFailsTheLoadAfterItsMessage) {
       {"TDataConnection", kAddressAt + 2 + 267 + 2},
       {"TMarriage", kMarriageAt + 7},
   };
-  Bytes saved = SavedBytes(*OneOfEach());
+  Bytes saved = SavedBytes(*OneOfEachBook());
   for (const Case& c : cases) {
     Bytes damaged = saved;
     damaged[c.at] = 7;
@@ -234,7 +210,7 @@ TEST_F(PhoneFile, VersionThatEndsAClassPartIsReportedAndLoadingGoesOn) {
       {"TAddressList", kMarriageListAt - 1},
       {"TMarriageList", kOneOfEachSize - 1},
   };
-  Bytes saved = SavedBytes(*OneOfEach());
+  Bytes saved = SavedBytes(*OneOfEachBook());
   for (const Case& c : cases) {
     Bytes damaged = saved;
     damaged[c.at] = 1;
@@ -252,7 +228,7 @@ TEST_F(PhoneFile, VersionThatEndsAClassPartIsReportedAndLoadingGoesOn) {
 }
 
 TEST_F(PhoneFile, DamagedStructureFailsTheLoad) {
-  Bytes saved = SavedBytes(*OneOfEach());
+  Bytes saved = SavedBytes(*OneOfEachBook());
   auto with = [&](std::size_t at, std::initializer_list<std::uint8_t> bytes) {
     Bytes damaged = saved;
     std::copy(bytes.begin(), bytes.end(), damaged.begin() + static_cast<std::ptrdiff_t>(at));
@@ -288,7 +264,7 @@ TEST_F(PhoneFile, DamagedStructureFailsTheLoad) {
 
 TEST_F(PhoneFile, NewRecordsNeverTakeAnIdOfTheLoadedFile) {
   // A file written by a clock ahead of this one.
-  auto book = OneOfEach();
+  auto book = OneOfEachBook();
   Bytes saved = SavedBytes(*book);
   std::int32_t ahead = LastStamp + 1000000;
   std::memcpy(&saved[kAddressAt + 3], &ahead, 4);
@@ -309,7 +285,7 @@ TEST_F(PhoneFile, NewRecordsNeverTakeAnIdOfTheLoadedFile) {
 
 TEST_F(PhoneFile, IdsPastTheTopOfTheRangeNeverRepeatAnIdOfTheFile) {
   // A book whose ids sit at the top of the range and at the wrapped values.
-  Bytes saved = SavedBytes(*OneOfEach());
+  Bytes saved = SavedBytes(*OneOfEachBook());
   const std::int32_t top = 2147483647, bottom = -2147483647 - 1;
   const std::pair<std::size_t, std::int32_t> ids[] = {
       {kPersonAt, top}, {kZipAt, bottom}, {kAddressAt, bottom + 1}, {kMarriageAt, bottom + 3}};

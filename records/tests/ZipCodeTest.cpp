@@ -55,10 +55,10 @@ TEST_F(ZipCodeTest, DisplayTextAndAddressLine) {
   EXPECT_EQ(z->CityStateZip(-1).str(), "Cambridge, MA 02138");
   EXPECT_EQ(z->CityStateZip(0).str(), "Cambridge, MA 02138     ");
   EXPECT_EQ(z->CityStateZip(42).str(), "Cambridge, MA 02138-0042");
-  // A 19-character city with an add-on would need 34 characters: the last
-  // digit of the add-on goes.
+  // The longest city with an add-on takes 34 characters and keeps every
+  // digit of its ZIP+4.
   auto longCity = MakeZip(2138, "Abcdefghijklmnopqrs", "MA");
-  EXPECT_EQ(longCity->CityStateZip(42).str(), "Abcdefghijklmnopqrs, MA 02138-004");
+  EXPECT_EQ(longCity->CityStateZip(42).str(), "Abcdefghijklmnopqrs, MA 02138-0042");
   EXPECT_EQ(MakeZip(7)->GetText().str(), ",  00007");
 }
 

@@ -29,6 +29,7 @@
 #include "platform/WindowApi.h"
 #include "records/PersonDialog.h"
 #include "records/PhoneFile.h"
+#include "ScratchDir.h"
 
 namespace {
 
@@ -61,14 +62,17 @@ std::string PageAfter(const std::function<void()>& call) {
   return platform::HelpViewerPage();
 }
 
+// Closes the viewer of the help file and forgets the folder of the books.
+void CloseHelp(const std::string& helpFile) {
+  platform::WinHelp(nullptr, helpFile, platform::HELP_QUIT, 0);
+  platform::SetHelpDirectory("");
+  PumpMessages();
+}
+
 class HelpBook : public ::testing::Test {
  protected:
   void SetUp() override { platform::SetHelpDirectory(fs::path(DIALVEX_HELP_BOOK).parent_path().string()); }
-  void TearDown() override {
-    platform::WinHelp(nullptr, kHelpFile, platform::HELP_QUIT, 0);
-    platform::SetHelpDirectory("");
-    PumpMessages();
-  }
+  void TearDown() override { CloseHelp(kHelpFile); }
   // The name the program's help calls give (its own base name + ".HLP").
   static constexpr const char* kHelpFile = "DIALVEX.HLP";
   static std::string Show(unsigned command, std::uintptr_t data) {
@@ -125,17 +129,13 @@ class ProgramHelp : public ::testing::Test {
     // The units start once in a process.
     static const bool started = (StartUnits(), true);
     (void)started;
-    const fs::path dir = fs::temp_directory_path() / "dialvex-program-help";
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    fs::copy_file(DIALVEX_HELP_BOOK, dir / (fs::path(HelpFileName()).stem().string() + ".htb"));
-    platform::SetHelpDirectory(dir.string());
+    fs::copy_file(DIALVEX_HELP_BOOK, dir.File(fs::path(HelpFileName()).stem().string() + ".htb"));
+    platform::SetHelpDirectory(dir.Path());
   }
-  void TearDown() override {
-    platform::WinHelp(nullptr, HelpFileName(), platform::HELP_QUIT, 0);
-    platform::SetHelpDirectory("");
-    PumpMessages();
-  }
+  void TearDown() override { CloseHelp(HelpFileName()); }
+
+  // Of the test's own: the test cases run side by side.
+  ScratchDir dir{"program-help"};
 };
 
 // F1 on a control and the dialog's Help button, in the record dialogs and in

@@ -25,6 +25,8 @@ enum TViewKind : int {
   vkAnniversaries = 5,
 };
 inline constexpr int kViewKinds = 6;
+// Birthdays and Anniversaries list no records: they walk the whole book.
+inline constexpr bool IsCalendarView(int kind) { return kind == vkBirthdays || kind == vkAnniversaries; }
 
 // The list that a kind shows and edits; nullptr for the two calendars and
 // for an index that names no kind.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "appframe/FileWindow.h"
 #include "platform/BufStream.h"
 
 void AddBirthdayCrowd(TPhoneFile& book) {
@@ -86,9 +87,11 @@ TObjectId FixtureBook::AddPerson(const char* title, const char* first, const cha
   return id;
 }
 
-void FixtureBook::Save(const std::string& path) const {
-  platform::TBufStream s(path, platform::stCreate, 4096);
-  s.Put(book.get());
+void SaveBook(TPhoneFile& book, const std::string& path) {
+  platform::TBufStream s(path, platform::stCreate, kDataFileBuffer);
+  s.Put(&book);
   s.Flush();
   ASSERT_EQ(s.Status(), platform::stOk);
 }
+
+void FixtureBook::Save(const std::string& path) const { SaveBook(*book, path); }

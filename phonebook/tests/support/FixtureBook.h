@@ -20,6 +20,9 @@ inline constexpr const char* kLongStreet =
 // than 64K characters.
 void AddBirthdayCrowd(TPhoneFile& book);
 
+// Writes the book as a data file, as Save does.
+void SaveBook(TPhoneFile& book, const std::string& path);
+
 // Made once the stream types are registered (their registration clears
 // the current lists).
 struct FixtureBook {

@@ -1,6 +1,7 @@
 #include "MainWindowFixture.h"
 
-#include "platform/BufStream.h"
+#include "FixtureBook.h"
+#include "OneOfEachBook.h"
 #include "platform/CommandLine.h"
 #include "platform/GuiHarness.h"
 #include "platform/Help.h"
@@ -34,6 +35,12 @@ void MainWindowFixture::Start(const std::vector<std::string>& arguments) {
   platform::testing::PumpMessages();
 }
 
+void MainWindowFixture::StartOnSmallBook() {
+  const std::string book = settings.Dir() + "/small.vdb";
+  WriteSmallBook(book);
+  Start({book});
+}
+
 void MainWindowFixture::Close() {
   platform::SendMessage(Window(), platform::WM_COMMAND, cmExit, 0);
   platform::testing::PumpMessages();
@@ -44,36 +51,14 @@ TDialvexMain& MainWindowFixture::Main() const { return *static_cast<TDialvexMain
 platform::HWND MainWindowFixture::Control(int id) const { return platform::GetDlgItem(Window(), id); }
 
 void MainWindowFixture::WriteSmallBook(const std::string& path) {
-  TPhoneFile book;
-  auto zip = std::make_unique<TZipCode>();
-  zip->Zip = 2138;
-  zip->City = "Cambridge";
-  zip->State = "MA";
-  auto address = std::make_unique<TAddress>();
-  address->Street = "12 Main St";
-  address->ZipCode.SetTargetId(zip->Id());
-  auto jack = std::make_unique<TPerson>();
-  jack->First = "John";
-  jack->CommonName = "Jack";
-  jack->Last = "Smith";
-  jack->Birthday.SetDate(1960, 2, 29);
-  jack->Current.SetTargetId(address->Id());
+  std::unique_ptr<TPhoneFile> book = OneOfEachBook();
+  // Jack's wife, living with him.
+  const TPerson& jack = *static_cast<const TPerson*>(book->GetPersons().ItemAt(0));
   auto jill = std::make_unique<TPerson>();
-  jill->First = "Gillian";
   jill->CommonName = "Jill";
   jill->Last = "Smith";
-  jill->Current.SetTargetId(address->Id());
-  auto marriage = std::make_unique<TMarriage>();
-  marriage->Husband.SetTargetId(jack->Id());
-  marriage->Wife.SetTargetId(jill->Id());
-  marriage->Home.SetTargetId(address->Id());
-  EXPECT_EQ(book.GetZipCodes().Insert(std::move(zip)), nullptr);
-  EXPECT_EQ(book.GetAddresses().Insert(std::move(address)), nullptr);
-  EXPECT_EQ(book.GetPersons().Insert(std::move(jack)), nullptr);
-  EXPECT_EQ(book.GetPersons().Insert(std::move(jill)), nullptr);
-  EXPECT_EQ(book.GetMarriages().Insert(std::move(marriage)), nullptr);
-  platform::TBufStream s(path, platform::stCreate, kDataFileBuffer);
-  s.Put(&book);
-  s.Flush();
-  ASSERT_EQ(s.Status(), platform::stOk);
+  jill->Current.SetTargetId(jack.Current.TargetId());
+  static_cast<TMarriage*>(book->GetMarriages().ItemAt(0))->Wife.SetTargetId(jill->Id());
+  EXPECT_EQ(book->GetPersons().Insert(std::move(jill)), nullptr);
+  SaveBook(*book, path);
 }

@@ -32,9 +32,11 @@ class MainWindowFixture : public ::testing::Test {
   platform::HWND Window() const { return Main().HWindow(); }
   platform::HWND Control(int id) const;
 
-  // A small phone book written to path: two persons, one address in one
-  // ZIP code, one marriage.
+  // A small phone book written to path: the records' book of one record of
+  // each kind (OneOfEachBook.h) with Jack's wife Jill, at his address.
   static void WriteSmallBook(const std::string& path);
+  // Starts the program on a small book of the test's own.
+  void StartOnSmallBook();
   // Where the tests' pictures go: the harness's folder of the test run,
   // not of the settings directory each test makes for itself.
   static std::string PngPath(const std::string& name);

@@ -65,6 +65,40 @@ TEST_F(NativeInput, TypedKeysReachTheHandlersAndTheValidator) {
   EXPECT_EQ(edit->keys[2], 'X');
 }
 
+TEST_F(NativeInput, ACharacterTypedOverTheSelectionReplacesItOnlyWhenTaken) {
+  edit->SetValidator(std::make_unique<TFilterValidator>("abc"));
+  if (!ShowFocused()) GTEST_SKIP() << "the X server gives this window no focus";
+  edit->SetText("abc");
+  edit->SetSelection(0, 3);
+  PressKeyNatively('X');  // refused: the selected text stays, still selected
+  EXPECT_EQ(edit->GetText(), "abc");
+  int start = 0, end = 0;
+  edit->GetSelection(start, end);
+  EXPECT_EQ(end - start, 3);
+  edit->SetSelection(1, 3);
+  TypeTextNatively("ab");
+  EXPECT_EQ(edit->GetText(), "aab");
+}
+
+TEST_F(NativeInput, TabLeavesADropDownComboInOneStepEachWay) {
+  if (!ShowFocused(108)) GTEST_SKIP() << "the X server gives this window no focus";
+  const HWND box = GetDlgItem(dialog.HWindow(), 108), next = GetDlgItem(dialog.HWindow(), 109);
+  for (HWND h : {box, next}) SendMessage(h, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>("one"));
+  PressKeyNatively(VK_TAB);
+  EXPECT_EQ(GetFocus(), next);  // not the combo's own arrow button
+  PressKeyNatively(VK_TAB, kShift);
+  EXPECT_EQ(GetFocus(), box);
+  PressKeyNatively(VK_TAB, kShift);
+  EXPECT_EQ(GetFocus(), GetDlgItem(dialog.HWindow(), 107));
+}
+
+TEST_F(NativeInput, AltWithALetterTypesNothing) {
+  if (!ShowFocused()) GTEST_SKIP() << "the X server gives this window no focus";
+  PressKeyNatively('B', kAlt);  // a menu's key, not text
+  PressKeyNatively('A');
+  EXPECT_EQ(edit->GetText(), "a");
+}
+
 TEST_F(NativeInput, CtrlIsAsTheKeyFoundItNotAsTheKeyboardIsLater) {
   if (!ShowFocused()) GTEST_SKIP() << "the X server gives this window no focus";
   // Ctrl goes down and up again before the program reads the N between.

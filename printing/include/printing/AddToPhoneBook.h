@@ -9,6 +9,7 @@ class TMarriageList;
 class TPerson;
 class TPersonList;
 class TPhoneBookList;
+class TPhoneFile;
 
 // The person's current, work, parents' and extra addresses, each that
 // resolves; the parents' address not when it is the current one.
@@ -21,3 +22,5 @@ void AddToPhoneBook(const TPersonList& persons, TPhoneBookList& list);
 void AddToPhoneBook(const TMarriage& marriage, TPhoneBookList& list);
 // Every marriage, in the list's order.
 void AddToPhoneBook(const TMarriageList& marriages, TPhoneBookList& list);
+// The whole book: its persons, then its marriages.
+void AddToPhoneBook(const TPhoneFile& book, TPhoneBookList& list);

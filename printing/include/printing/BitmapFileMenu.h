@@ -9,9 +9,6 @@
 #include "platform/Handles.h"
 #include "platform/Menu.h"
 
-inline constexpr int cmBitmapFile = 8002;
-inline constexpr int cmClearBitmapFile = 8003;
-
 // The setting as it is stored; empty when no bitmap is chosen.
 std::string BitmapFileSetting();
 

@@ -51,8 +51,10 @@ class TZipCode : public TDataObject {
   // "-" and the add-on to 4 digits, with plus4 = 0 by five blanks (so texts
   // with and without an add-on line up), with plus4 < 0 alone.
   platform::FixedString<10> ZipText(std::int32_t plus4) const;
-  // The last line of an address: City, State ZipText(plus4).
-  platform::FixedString<33> CityStateZip(std::int32_t plus4) const;
+  // The last line of an address: City, State ZipText(plus4). Long enough
+  // for the longest city with an add-on: an envelope prints this line and
+  // takes its bar code's digits from it, so a cut add-on is a wrong address.
+  platform::FixedString<34> CityStateZip(std::int32_t plus4) const;
   std::int32_t GetZip() const { return Zip; }
   // City and State from the ZIP code library, when it knows Zip.
   void LookupCityState();

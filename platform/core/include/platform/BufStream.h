@@ -59,6 +59,10 @@ class TBufStream : public TStream {
 // the new one whole. Returns 0, or the DOS code of the failure; from is then
 // left as it was.
 int ReplaceFile(std::string_view from, std::string_view to);
+// A name beside the file for the one that is to replace it: in the same
+// folder, so the replacement stays on one file system, and of this process
+// alone, so two programs saving the same file do not write into one.
+std::string ReplacementFileName(std::string_view name);
 // The file a name finally stands for, symbolic links followed, so that a
 // replacement goes where the link points and the link stays; the name
 // itself when it names nothing yet.
