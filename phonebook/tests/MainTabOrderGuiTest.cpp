@@ -3,7 +3,6 @@
 // the list and on to the buttons, and back.
 #include <gtest/gtest.h>
 
-#include "platform/ControlMessages.h"
 #include "platform/GuiHarness.h"
 #include "platform/VirtualKeys.h"
 #include "platform/WindowApi.h"
@@ -11,7 +10,6 @@
 
 namespace {
 
-using platform::testing::ClickNatively;
 using platform::testing::FocusNatively;
 using platform::testing::kShift;
 using platform::testing::PressKeyNatively;
@@ -39,18 +37,6 @@ TEST_F(MainTabOrder, TabGoesFromTheTypeBoxToTheListAndTheButtonsAndBack) {
   EXPECT_EQ(Tab(kShift), idItemList);
   EXPECT_EQ(Tab(kShift), idTypeCombo);
   EXPECT_EQ(Tab(kShift), idHelpButton);
-}
-
-TEST_F(MainTabOrder, ATypeChosenWithTheMouseKeepsTheFocusForTab) {
-  if (!FocusNatively(Control(idItemList))) GTEST_SKIP() << "the X server gives this window no focus";
-  const auto chosen = platform::SendMessage(Control(idTypeCombo), platform::CB_GETCURSEL, 0, 0);
-  ClickNatively(Control(idTypeCombo));  // drops the list down
-  PressKeyNatively(platform::VK_DOWN);
-  PressKeyNatively(platform::VK_RETURN);
-  EXPECT_NE(platform::SendMessage(Control(idTypeCombo), platform::CB_GETCURSEL, 0, 0), chosen);
-  EXPECT_EQ(platform::GetDlgCtrlID(platform::GetFocus()), idTypeCombo);
-  EXPECT_EQ(Tab(), idItemList);
-  EXPECT_EQ(Tab(kShift), idTypeCombo);
 }
 
 }  // namespace

@@ -138,16 +138,6 @@ void TypeTextNatively(std::string_view text) {
   Settle();
 }
 
-void ClickNatively(HWND window) {
-  WindowRecord* r = FindRecord(window);
-  if (!r) return;
-  const wxRect area = r->window->GetScreenRect();
-  wxUIActionSimulator simulator;
-  simulator.MouseMove(area.GetLeft() + 10, area.GetTop() + area.GetHeight() / 2);
-  simulator.MouseClick();
-  Settle();
-}
-
 bool FocusNatively(HWND window) {
   WindowRecord* top = FindRecord(TopLevelOf(window));
   if (!top) return false;

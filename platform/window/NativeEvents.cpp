@@ -116,10 +116,7 @@ void OnChar(HWND handle, wxKeyEvent& event) {
 void OnFocus(HWND handle, wxFocusEvent& event, bool gained) {
   event.Skip();
   WindowRecord* record = FindRecord(handle);
-  // A drop-down list hears of its focus from the box and from the button
-  // inside: the second arrival is no news.
-  if (!record || (gained && record->focused)) return;
-  record->focused = gained;
+  if (!record) return;
   HWND other = HandleAtOrAbove(event.GetWindow());
   Deliver(handle, gained ? WM_SETFOCUS : WM_KILLFOCUS, reinterpret_cast<WPARAM>(other), 0);
   record = FindRecord(handle);

@@ -138,19 +138,6 @@ wxWindow* MakeEdit(wxWindow* parent, const TControlTemplate& c, const wxRect& r)
   return edit;
 }
 
-void FindToggleButton(GtkWidget* widget, gpointer found) {
-  auto** button = static_cast<GtkWidget**>(found);
-  if (*button) return;
-  if (GTK_IS_TOGGLE_BUTTON(widget)) *button = widget;
-  else if (GTK_IS_CONTAINER(widget)) gtk_container_forall(GTK_CONTAINER(widget), FindToggleButton, found);
-}
-
-gboolean ForwardFocusChange(GtkWidget*, GdkEventFocus* event, gpointer box) {
-  gboolean taken = FALSE;
-  g_signal_emit_by_name(box, event->in ? "focus-in-event" : "focus-out-event", event, &taken);
-  return FALSE;
-}
-
 wxWindow* MakeCombo(wxWindow* parent, const TControlTemplate& c, const wxRect& r) {
   // The template's height includes the dropped-down list; the closed box
   // takes the toolkit's own height.
@@ -159,16 +146,7 @@ wxWindow* MakeCombo(wxWindow* parent, const TControlTemplate& c, const wxRect& r
     auto* choice = new TabStopControl<wxChoice>(parent, wxID_ANY, r.GetPosition(), size);
     // The toolkit greys the button of an empty list, and the button is all
     // that takes the focus: an empty drop-down list is still a tab stop.
-    GtkWidget* box = static_cast<GtkWidget*>(choice->GetHandle());
-    gtk_combo_box_set_button_sensitivity(GTK_COMBO_BOX(box), GTK_SENSITIVITY_ON);
-    // The focus goes to the button, but the toolkit follows the box's: a
-    // click on the box would leave no control focused.
-    GtkWidget* button = nullptr;
-    gtk_container_forall(GTK_CONTAINER(box), FindToggleButton, &button);
-    if (button) {
-      g_signal_connect(button, "focus-in-event", G_CALLBACK(ForwardFocusChange), box);
-      g_signal_connect(button, "focus-out-event", G_CALLBACK(ForwardFocusChange), box);
-    }
+    gtk_combo_box_set_button_sensitivity(GTK_COMBO_BOX(choice->GetHandle()), GTK_SENSITIVITY_ON);
     return choice;
   }
   return new TabStopControl<wxComboBox>(parent, wxID_ANY, wxString(), r.GetPosition(), size, 0, nullptr,

@@ -54,7 +54,6 @@ struct WindowRecord {
   int textLimit = 0;           // edits and combo edit fields; 0: the default
   std::string lastGoodText;    // multi-line edits: the text before a change that broke the limit
   bool changingText = false;   // a change made by the layer itself
-  bool focused = false;        // as last told by WM_SETFOCUS / WM_KILLFOCUS
   // Edits: the text and selection when the toolkit was last given a key.
   std::string textAtKey;
   int selStartAtKey = 0, selEndAtKey = 0;

@@ -27,7 +27,6 @@ void TypeText(HWND w, std::string_view text) { internal::InjectText(w, text); }
 bool FocusNatively(HWND window) { return internal::FocusNatively(window); }
 void PressKeyNatively(int vk, unsigned m) { internal::PressKeyNatively(vk, m); }
 void TypeTextNatively(std::string_view text) { internal::TypeTextNatively(text); }
-void ClickNatively(HWND window) { internal::ClickNatively(window); }
 void Click(HWND control) { internal::InjectClick(control); }
 void ClickListItem(HWND list, int index, bool doubleClick) { internal::InjectListClick(list, index, doubleClick); }
 void SelectComboItem(HWND combo, int index) { internal::InjectComboSelect(combo, index); }

@@ -203,11 +203,9 @@ TEST_F(ControlsTest, WhatTheUserChangesIsCollectedOnOkButNotOnCancel) {
   EXPECT_EQ(std::int16_t{data.hbar[2]}, 8);  // copies: the bars' words are unaligned
   EXPECT_EQ(std::int16_t{data.vbar[2]}, 1985);
   EXPECT_EQ(grid.SelIndex, 4);
-  // Notifications came from the user's actions, in order, with their codes;
-  // the drop-down list tells of taking the focus and of losing it to the
-  // last list.
-  EXPECT_EQ(gNotes, (std::vector<std::string>{"check 0", "list 1", "choice 3", "choice 1", "choice 9", "choice 4",
-                                               "check 0", "list 1", "choice 3", "choice 1", "choice 9", "choice 4"}));
+  // Notifications came from the user's actions, in order, with their codes.
+  EXPECT_EQ(gNotes, (std::vector<std::string>{"check 0", "list 1", "choice 1", "choice 9", "check 0", "list 1",
+                                               "choice 1", "choice 9"}));
 }
 
 TEST_F(ControlsTest, ControlsSitWhereTheirDialogUnitsPutThem) {

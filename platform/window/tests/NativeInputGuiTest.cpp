@@ -166,24 +166,5 @@ TEST_F(NativeInput, TabAndShiftTabWalkEveryTabStopInTemplateOrder) {
   }
 }
 
-// A click gives the focus to the button inside the box, not to the box the
-// toolkit watches: the box must still be the focused control, told so once.
-TEST_F(NativeInput, AClickFocusesADropDownListAndTabLeavesIt) {
-  auto* list = dialog.MakeChild<TComboBox>(109, 6);
-  if (!ShowFocused()) GTEST_SKIP() << "the X server gives this window no focus";
-  list->AddString("one");
-  list->AddString("two");
-  std::vector<int> told;
-  dialog.Bind(ChildId(109), [&told](TMessage& m) { told.push_back(m.LParamHi()); });
-  ClickNatively(list->HWindow());  // drops the list down
-  PressKeyNatively(VK_DOWN);
-  PressKeyNatively(VK_RETURN);
-  EXPECT_EQ(list->GetSelIndex(), 1);
-  EXPECT_EQ(GetFocus(), list->HWindow());
-  PressKeyNatively(VK_TAB);
-  EXPECT_EQ(GetDlgCtrlID(GetFocus()), 110);
-  EXPECT_EQ(told, (std::vector<int>{CBN_SETFOCUS, CBN_SELCHANGE, CBN_SELENDOK, CBN_KILLFOCUS}));
-}
-
 }  // namespace
 }  // namespace platform

@@ -40,9 +40,6 @@ void InjectClose(HWND window);
 // holds the server's focus; each waits until the server's events are in.
 void PressKeyNatively(int virtualKey, unsigned modifiers);
 void TypeTextNatively(std::string_view text);
-// A left click through the X server near the window's left end, halfway
-// down (inside a combo box's box, away from its button).
-void ClickNatively(HWND window);
 // Shows and raises the window's top-level window and focuses the window;
 // false when the server gives it no focus.
 bool FocusNatively(HWND window);

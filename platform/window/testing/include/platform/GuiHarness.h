@@ -33,8 +33,6 @@ void TypeText(HWND window, std::string_view cp1252);
 bool FocusNatively(HWND window);
 void PressKeyNatively(int virtualKey, unsigned modifiers = 0);
 void TypeTextNatively(std::string_view text);
-// A left click through the X server near the window's left end.
-void ClickNatively(HWND window);
 // Clicks and selections as a user makes them (with notifications).
 void Click(HWND control);
 void ClickListItem(HWND list, int index, bool doubleClick = false);
