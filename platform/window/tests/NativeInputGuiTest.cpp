@@ -137,7 +137,7 @@ TEST_F(NativeInput, ShiftTabLeavesAListForABarThatTakesItsKeys) {
 // check boxes, the first radio button of its group, a list box, a drop-down
 // combo and an empty drop-down list, a scroll bar, a multi-column list and
 // the buttons. A combo box is several widgets to the toolkit, each taking
-// the focus in turn, so its own Tab lands elsewhere.
+// the focus in turn, so the toolkit's own Tab would land elsewhere.
 constexpr int kTabOrder[] = {101, 102, 103, 104, 113, 105, 107, 108, 109, 110, 112, IDOK, IDCANCEL, 998};
 
 // Each step starts from the focus set by the layer, so one wrong landing

@@ -28,8 +28,8 @@ void TypeText(HWND window, std::string_view cp1252);
 // Keys through the X server, as the keyboard sends them, to the window
 // holding its focus: the path a user's keys take through the toolkit.
 // FocusNatively shows and raises the window's top-level window and gives
-// the window the focus; false when the server gives it none (the test is
-// then skipped).
+// the window the focus; false when the server gives it none, where a test
+// cannot press real keys.
 bool FocusNatively(HWND window);
 void PressKeyNatively(int virtualKey, unsigned modifiers = 0);
 void TypeTextNatively(std::string_view text);
