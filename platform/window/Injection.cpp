@@ -8,6 +8,7 @@
 #include <wx/combobox.h>
 #include <wx/radiobut.h>
 #include <wx/toplevel.h>
+#include <wx/uiaction.h>
 
 #include "KeyCodes.h"
 #include "ListBoxWidget.h"
@@ -109,6 +110,43 @@ void InjectText(HWND window, std::string_view text) {
       DeliverSynthetic(window, WM_CHAR, static_cast<unsigned char>(c), 1);
     }
   }
+}
+
+namespace {
+
+// The X server's events take a few rounds to arrive.
+void Settle() {
+  for (int i = 0; i < 20; ++i) Pump();
+}
+
+}  // namespace
+
+void PressKeyNatively(int vk, unsigned modifiers) {
+  int key = ToolkitKeyOf(vk);
+  // The simulator reads a capital as a shifted key.
+  if (key >= 'A' && key <= 'Z') key = key - 'A' + 'a';
+  int toolkitModifiers = wxMOD_NONE;
+  if (modifiers & kShift) toolkitModifiers |= wxMOD_SHIFT;
+  if (modifiers & kControl) toolkitModifiers |= wxMOD_CONTROL;
+  if (modifiers & kAlt) toolkitModifiers |= wxMOD_ALT;
+  wxUIActionSimulator().Char(key, toolkitModifiers);
+  Settle();
+}
+
+void TypeTextNatively(std::string_view text) {
+  wxUIActionSimulator().Text(std::string(text).c_str());
+  Settle();
+}
+
+bool FocusNatively(HWND window) {
+  WindowRecord* top = FindRecord(TopLevelOf(window));
+  if (!top) return false;
+  ShowWindow(top->handle, SW_SHOW);
+  top->window->Raise();
+  Pump();
+  SetFocus(window);
+  Pump();
+  return GetFocus() == window;
 }
 
 void InjectClick(HWND control) {

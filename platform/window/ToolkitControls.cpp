@@ -1,5 +1,6 @@
 #include "ToolkitControls.h"
 
+#include <gtk/gtk.h>
 #include <wx/artprov.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -141,8 +142,13 @@ wxWindow* MakeCombo(wxWindow* parent, const TControlTemplate& c, const wxRect& r
   // The template's height includes the dropped-down list; the closed box
   // takes the toolkit's own height.
   wxSize size(r.GetWidth(), -1);
-  if ((c.Style & CBS_TYPEMASK) == CBS_DROPDOWNLIST)
-    return new TabStopControl<wxChoice>(parent, wxID_ANY, r.GetPosition(), size);
+  if ((c.Style & CBS_TYPEMASK) == CBS_DROPDOWNLIST) {
+    auto* choice = new TabStopControl<wxChoice>(parent, wxID_ANY, r.GetPosition(), size);
+    // The toolkit greys the button of an empty list, and the button is all
+    // that takes the focus: an empty drop-down list is still a tab stop.
+    gtk_combo_box_set_button_sensitivity(GTK_COMBO_BOX(choice->GetHandle()), GTK_SENSITIVITY_ON);
+    return choice;
+  }
   return new TabStopControl<wxComboBox>(parent, wxID_ANY, wxString(), r.GetPosition(), size, 0, nullptr,
                                         wxCB_DROPDOWN);
 }

@@ -399,3 +399,48 @@ TEST_F(RecordDialogs, EachControlAndEachDialogShowsItsOwnHelpTopic) {
   }
   platform::WinHelpProc = nullptr;
 }
+
+// Tab and Shift+Tab on the keyboard go once round each record dialog's
+// fields in template order, a link box (an edit field and a button to the
+// toolkit) being one stop.
+TEST_F(RecordDialogs, TabGoesRoundEachDialogInTemplateOrder) {
+  AddPerson("John", "Smith");
+  const struct {
+    const char* caption;
+    std::vector<int> order;
+    std::function<bool()> open;
+  } dialogs[] = {
+      {"Add New Person",
+       {13028, 13024, 13026, 13025, 13021, 13020, 13022, 13029, 13027, 13023, IDOK, IDCANCEL, 998},
+       [this] { return book->GetPersons().NewItem(nullptr, std::make_unique<TPerson>()); }},
+      {"Add New Address",
+       {IDOK, IDCANCEL, 998, 13001, 13002, 13003, 13000},
+       [this] { return book->GetAddresses().NewItem(nullptr, std::make_unique<TAddress>()); }},
+      {"Add New Marriage",
+       {IDOK, IDCANCEL, 998, 13018, 13019, 13008, 13017, 13009, 13010, 13011, 13012, 13013, 13014, 13015, 13016},
+       [this] { return book->GetMarriages().NewItem(nullptr, std::make_unique<TMarriage>()); }},
+  };
+  for (const auto& [caption, order, open] : dialogs) {
+    bool focused = false;
+    std::vector<int> forward, backward;
+    ModalScript script;
+    script.OnDialog(caption, [&](HWND d) {
+      focused = platform::testing::FocusNatively(GetDlgItem(d, order.front()));
+      for (std::size_t i = 0; focused && i < order.size(); ++i) {
+        platform::testing::PressKeyNatively(platform::VK_TAB);
+        forward.push_back(platform::GetDlgCtrlID(platform::GetFocus()));
+      }
+      for (std::size_t i = 0; focused && i < order.size(); ++i) {
+        backward.insert(backward.begin(), platform::GetDlgCtrlID(platform::GetFocus()));
+        platform::testing::PressKeyNatively(platform::VK_TAB, platform::testing::kShift);
+      }
+      Click(GetDlgItem(d, IDCANCEL));
+    });
+    EXPECT_FALSE(open()) << caption;
+    if (!focused) GTEST_SKIP() << "the X server gives this window no focus";
+    std::vector<int> round(order.begin() + 1, order.end());
+    round.push_back(order.front());
+    EXPECT_EQ(forward, round) << caption;
+    EXPECT_EQ(backward, round) << caption;
+  }
+}

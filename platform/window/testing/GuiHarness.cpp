@@ -24,6 +24,9 @@ void PressKey(HWND w, int vk, unsigned m) { internal::InjectKey(w, vk, m); }
 void KeyDown(HWND w, int vk, unsigned m) { internal::InjectKeyDown(w, vk, m); }
 void KeyUp(HWND w, int vk, unsigned m) { internal::InjectKeyUp(w, vk, m); }
 void TypeText(HWND w, std::string_view text) { internal::InjectText(w, text); }
+bool FocusNatively(HWND window) { return internal::FocusNatively(window); }
+void PressKeyNatively(int vk, unsigned m) { internal::PressKeyNatively(vk, m); }
+void TypeTextNatively(std::string_view text) { internal::TypeTextNatively(text); }
 void Click(HWND control) { internal::InjectClick(control); }
 void ClickListItem(HWND list, int index, bool doubleClick) { internal::InjectListClick(list, index, doubleClick); }
 void SelectComboItem(HWND combo, int index) { internal::InjectComboSelect(combo, index); }

@@ -2,7 +2,6 @@
 // layer: the path a user's keys take.
 #include <gtest/gtest.h>
 #include <wx/uiaction.h>
-#include <wx/window.h>
 
 #include "platform/ComboBox.h"
 #include "platform/ControlMessages.h"
@@ -10,11 +9,11 @@
 #include "platform/Edit.h"
 #include "platform/GuiHarness.h"
 #include "platform/Keyboard.h"
+#include "platform/MessageBox.h"
 #include "platform/ScrollBar.h"
 #include "platform/Validator.h"
 #include "platform/VirtualKeys.h"
 #include "platform/WindowApi.h"
-#include "platform/internal/ToolkitWindow.h"
 
 namespace platform {
 namespace {
@@ -36,37 +35,21 @@ class Recorder : public TEdit {
   std::vector<bool> controlHeld;
 };
 
-// The X server's events take a few rounds to arrive.
+// For the X server's events sent straight through the toolkit's simulator,
+// which take a few rounds to arrive.
 void Settle() {
   for (int i = 0; i < 20; ++i) PumpMessages();
-}
-
-void TypeNatively(const char* text) {
-  wxUIActionSimulator().Text(text);
-  Settle();
-}
-
-void PressNatively(int key, int modifiers = wxMOD_NONE) {
-  wxUIActionSimulator().Char(key, modifiers);
-  Settle();
 }
 
 // A dialog with a recording edit, shown for the X server's keys.
 class NativeInput : public ::testing::Test {
  protected:
   void SetUp() override { edit = dialog.MakeChild<Recorder>(101, 6); }
-  // Makes and shows the dialog and gives the control (the recording edit
-  // unless another is named) the X server's focus; false when the server
-  // gives it none.
+  // Makes the dialog and gives the control (the recording edit unless
+  // another is named) the X server's focus; false when the server gives it
+  // none.
   bool ShowFocused(int controlId = 101) {
-    if (!dialog.Create()) return false;
-    ShowWindow(dialog.HWindow(), SW_SHOW);
-    internal::ToolkitWindowOf(dialog.HWindow())->Raise();
-    PumpMessages();
-    const HWND control = GetDlgItem(dialog.HWindow(), controlId);
-    SetFocus(control);
-    PumpMessages();
-    return GetFocus() == control;
+    return dialog.Create() && FocusNatively(GetDlgItem(dialog.HWindow(), controlId));
   }
   TDialog dialog{nullptr, 100};
   Recorder* edit = nullptr;
@@ -75,7 +58,7 @@ class NativeInput : public ::testing::Test {
 TEST_F(NativeInput, TypedKeysReachTheHandlersAndTheValidator) {
   edit->SetValidator(std::make_unique<TFilterValidator>("abcq"));
   if (!ShowFocused()) GTEST_SKIP() << "the X server gives this window no focus";
-  TypeNatively("abxqcab");
+  TypeTextNatively("abxqcab");
   EXPECT_EQ(edit->GetText(), "abcab");  // x refused by the filter, q swallowed, the limit 5
   ASSERT_GE(edit->keys.size(), 4u);
   EXPECT_EQ(edit->keys[0], 'A');
@@ -87,13 +70,13 @@ TEST_F(NativeInput, ACharacterTypedOverTheSelectionReplacesItOnlyWhenTaken) {
   if (!ShowFocused()) GTEST_SKIP() << "the X server gives this window no focus";
   edit->SetText("abc");
   edit->SetSelection(0, 3);
-  PressNatively('x');  // refused: the selected text stays, still selected
+  PressKeyNatively('X');  // refused: the selected text stays, still selected
   EXPECT_EQ(edit->GetText(), "abc");
   int start = 0, end = 0;
   edit->GetSelection(start, end);
   EXPECT_EQ(end - start, 3);
   edit->SetSelection(1, 3);
-  TypeNatively("ab");
+  TypeTextNatively("ab");
   EXPECT_EQ(edit->GetText(), "aab");
 }
 
@@ -101,18 +84,18 @@ TEST_F(NativeInput, TabLeavesADropDownComboInOneStepEachWay) {
   if (!ShowFocused(108)) GTEST_SKIP() << "the X server gives this window no focus";
   const HWND box = GetDlgItem(dialog.HWindow(), 108), next = GetDlgItem(dialog.HWindow(), 109);
   for (HWND h : {box, next}) SendMessage(h, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>("one"));
-  PressNatively(WXK_TAB);
+  PressKeyNatively(VK_TAB);
   EXPECT_EQ(GetFocus(), next);  // not the combo's own arrow button
-  PressNatively(WXK_TAB, wxMOD_SHIFT);
+  PressKeyNatively(VK_TAB, kShift);
   EXPECT_EQ(GetFocus(), box);
-  PressNatively(WXK_TAB, wxMOD_SHIFT);
+  PressKeyNatively(VK_TAB, kShift);
   EXPECT_EQ(GetFocus(), GetDlgItem(dialog.HWindow(), 107));
 }
 
 TEST_F(NativeInput, AltWithALetterTypesNothing) {
   if (!ShowFocused()) GTEST_SKIP() << "the X server gives this window no focus";
-  PressNatively('b', wxMOD_ALT);  // a menu's key, not text
-  PressNatively('a');
+  PressKeyNatively('B', kAlt);  // a menu's key, not text
+  PressKeyNatively('A');
   EXPECT_EQ(edit->GetText(), "a");
 }
 
@@ -132,7 +115,7 @@ TEST_F(NativeInput, CtrlIsAsTheKeyFoundItNotAsTheKeyboardIsLater) {
 TEST_F(NativeInput, TypingStopsAtAComboBoxsLimit) {
   auto* combo = dialog.MakeChild<TComboBox>(108, 6);
   if (!ShowFocused(108)) GTEST_SKIP() << "the X server gives this window no focus";
-  TypeNatively("abcdefg");
+  TypeTextNatively("abcdefg");
   EXPECT_EQ(combo->GetText(), "abcde");
 }
 
@@ -141,12 +124,45 @@ TEST_F(NativeInput, ShiftTabLeavesAListForABarThatTakesItsKeys) {
   if (!ShowFocused(112)) GTEST_SKIP() << "the X server gives this window no focus";
   bar->SetRange(1, 12);
   bar->SetPosition(5);
-  PressNatively(WXK_TAB, wxMOD_SHIFT);  // the list takes every key, but not Tab
+  PressKeyNatively(VK_TAB, kShift);  // the list takes every key, but not Tab
   ASSERT_EQ(GetFocus(), bar->HWindow());
-  const std::pair<int, int> keys[] = {{WXK_RIGHT, 6}, {WXK_UP, 5}, {WXK_END, 12}, {WXK_PAGEUP, 2}, {WXK_HOME, 1}};
+  const std::pair<int, int> keys[] = {{VK_RIGHT, 6}, {VK_UP, 5}, {VK_END, 12}, {VK_PRIOR, 2}, {VK_HOME, 1}};
   for (const auto& [key, position] : keys) {
-    PressNatively(key);
+    PressKeyNatively(key);
     EXPECT_EQ(bar->GetPosition(), position) << key;
+  }
+}
+
+// Every tab stop of the template in its order: edits (one multi-line),
+// check boxes, the first radio button of its group, a list box, a drop-down
+// combo and an empty drop-down list, a scroll bar, a multi-column list and
+// the buttons. A combo box is several widgets to the toolkit, each taking
+// the focus in turn, so the toolkit's own Tab would land elsewhere.
+constexpr int kTabOrder[] = {101, 102, 103, 104, 113, 105, 107, 108, 109, 110, 112, IDOK, IDCANCEL, 998};
+
+// Each step starts from the focus set by the layer, so one wrong landing
+// shows alone; the keys come from the X server and from the harness, which
+// must agree.
+TEST_F(NativeInput, TabAndShiftTabWalkEveryTabStopInTemplateOrder) {
+  if (!ShowFocused()) GTEST_SKIP() << "the X server gives this window no focus";
+  const auto item = [this](int id) { return GetDlgItem(dialog.HWindow(), id); };
+  const std::pair<const char*, void (*)(HWND, unsigned)> paths[] = {
+      {"X server", [](HWND, unsigned m) { PressKeyNatively(VK_TAB, m); }},
+      {"harness", [](HWND w, unsigned m) { PressKey(w, VK_TAB, m); }},
+  };
+  const int n = static_cast<int>(std::size(kTabOrder));
+  for (const auto& [path, press] : paths) {
+    for (int i = 0; i < n; ++i) {
+      const int from = kTabOrder[i], next = kTabOrder[(i + 1) % n], before = kTabOrder[(i + n - 1) % n];
+      SetFocus(item(from));
+      PumpMessages();
+      press(item(from), 0);
+      EXPECT_EQ(GetDlgCtrlID(GetFocus()), next) << path << ": Tab from " << from;
+      SetFocus(item(from));
+      PumpMessages();
+      press(item(from), kShift);
+      EXPECT_EQ(GetDlgCtrlID(GetFocus()), before) << path << ": Shift+Tab from " << from;
+    }
   }
 }
 

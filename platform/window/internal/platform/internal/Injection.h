@@ -36,6 +36,14 @@ void InjectMouseMove(HWND window);
 // A close request from the window manager.
 void InjectClose(HWND window);
 
+// Keys through the X server, as a keyboard sends them, to whatever window
+// holds the server's focus; each waits until the server's events are in.
+void PressKeyNatively(int virtualKey, unsigned modifiers);
+void TypeTextNatively(std::string_view text);
+// Shows and raises the window's top-level window and focuses the window;
+// false when the server gives it no focus.
+bool FocusNatively(HWND window);
+
 // Delivers posted messages and pending toolkit events until none is left.
 void Pump();
 

@@ -25,6 +25,14 @@ void PressKey(HWND window, int virtualKey, unsigned modifiers = 0);
 void KeyDown(HWND window, int virtualKey, unsigned modifiers = 0);
 void KeyUp(HWND window, int virtualKey, unsigned modifiers = 0);
 void TypeText(HWND window, std::string_view cp1252);
+// Keys through the X server, as the keyboard sends them, to the window
+// holding its focus: the path a user's keys take through the toolkit.
+// FocusNatively shows and raises the window's top-level window and gives
+// the window the focus; false when the server gives it none, where a test
+// cannot press real keys.
+bool FocusNatively(HWND window);
+void PressKeyNatively(int virtualKey, unsigned modifiers = 0);
+void TypeTextNatively(std::string_view text);
 // Clicks and selections as a user makes them (with notifications).
 void Click(HWND control);
 void ClickListItem(HWND list, int index, bool doubleClick = false);
