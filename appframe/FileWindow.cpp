@@ -179,9 +179,9 @@ bool TFileWindow::SaveFile() {
 
 void TFileWindow::WMCommand(TMessage& message) {
   // Enter and Escape in a control reach a dialog-style window as OK and
-  // Cancel, which would end it as they end a dialog: without the save
-  // question, and with the program left running with no window. Here
-  // Escape does what it does on the window itself, and Enter nothing.
+  // Cancel, which would end it, and the program, as they end a dialog:
+  // Cancel without the save question. Here Escape does what it does on the
+  // window itself, and Enter nothing.
   const auto id = static_cast<std::uint16_t>(message.WParam);
   if (id == platform::IDOK || id == platform::IDCANCEL) {
     if (id == platform::IDCANCEL) {

@@ -143,7 +143,7 @@ void TDialog::EndDlg(int result) {
     if (!r->ended) internal::EndModalRun(*r, result);
     return;
   }
-  Destroy();
+  EndWindow();
 }
 
 TDlgWindow::TDlgWindow(TWindowsObject* parent, ResourceId name) : TDialog(parent, std::move(name)) {}

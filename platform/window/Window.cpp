@@ -167,7 +167,10 @@ bool TWindowsObject::CanClose() {
 }
 
 void TWindowsObject::CloseWindow() {
-  if (!CanClose()) return;
+  if (CanClose()) EndWindow();
+}
+
+void TWindowsObject::EndWindow() {
   if (Application && Application->MainWindow() == this) {
     Application->ReleaseMainWindow();
     return;

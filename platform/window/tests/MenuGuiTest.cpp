@@ -3,7 +3,9 @@
 #include <string>
 #include <vector>
 
+#include <glib.h>
 #include <gtest/gtest.h>
+#include <wx/app.h>
 #include <wx/frame.h>
 #include <wx/menu.h>
 #include <wx/statbmp.h>
@@ -216,6 +218,32 @@ TEST_F(MenuTest, TheMessageLoopRunsUntilTheMainWindowCloses) {
   PostMessage(main, WM_COMMAND, 24340, 0);
   EXPECT_EQ(app->Run(), 0);
   EXPECT_EQ(gLog, (std::vector<std::string>{"new", "can close?"}));
+  EXPECT_EQ(app->MainWindow(), nullptr);
+  EXPECT_FALSE(IsWindow(main));
+}
+
+// A dialog-style main window ended as a dialog is (Escape in a control is
+// its Cancel) goes as closing it does: the loop ends with it, rather than
+// running on with no window. Should the loop not end, a timer ends it so
+// the test can say so.
+TEST_F(MenuTest, TheMessageLoopEndsWhenTheMainWindowEndsAsADialog) {
+  auto app = CreateApplication<TestApp>("Loop");
+  ASSERT_NE(app->MainWindow(), nullptr);
+  const HWND main = app->MainWindow()->HWindow();
+  PressKey(GetDlgItem(main, 201), VK_ESCAPE);
+  static bool stoppedByTimer;
+  stoppedByTimer = false;
+  const guint timer = g_timeout_add_seconds(
+      5,
+      [](gpointer) -> gboolean {
+        stoppedByTimer = true;
+        wxTheApp->ExitMainLoop();
+        return G_SOURCE_REMOVE;
+      },
+      nullptr);
+  EXPECT_EQ(app->Run(), 0);
+  if (!stoppedByTimer) g_source_remove(timer);
+  EXPECT_FALSE(stoppedByTimer);
   EXPECT_EQ(app->MainWindow(), nullptr);
   EXPECT_FALSE(IsWindow(main));
 }

@@ -99,8 +99,11 @@ class TWindowsObject {
   virtual void SetupWindow();
   // Whether the window may close: every child agrees.
   virtual bool CanClose();
-  // Closing as the user asks for it: CanClose, then Destroy.
+  // Closing as the user asks for it: CanClose, then EndWindow.
   virtual void CloseWindow();
+  // Destroys the window; the application's main window is released
+  // instead, which also ends the message loop.
+  void EndWindow();
   // Destroys the toolkit window (and its children's); the object stays.
   virtual void Destroy();
 
