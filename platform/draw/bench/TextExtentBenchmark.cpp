@@ -1,11 +1,13 @@
 // Text measurement as the phone book's dot leaders use it: a name measured
-// again after every dot, until it reaches its column.
+// again after every dot, until it reaches its column; and drawing a line of
+// the phone book on a printed page.
 #include <benchmark/benchmark.h>
 
 #include <cstring>
 #include <string>
 
 #include "platform/Gdi.h"
+#include "platform/RasterPage.h"
 #include "platform/RecordingDC.h"
 
 namespace {
@@ -59,6 +61,25 @@ void FontChanges(benchmark::State& state) {
   DeleteDC(dc);
 }
 BENCHMARK(FontChanges);
+
+// An address line with its dot leader drawn on a 300 dpi page; argument 1
+// puts a tab in the street, which the drawn line keeps as a gap.
+void DrawAddressLine(benchmark::State& state) {
+  HDC page = CreateRasterPageDC(PageGeometry::Letter(300));
+  SetMapMode(page, MM_TWIPS);
+  LOGFONT lf;
+  lf.lfHeight = -160;
+  std::strcpy(lf.lfFaceName, "Arial");
+  HFONT font = CreateFontIndirect(lf);
+  HFONT old = SelectObject(page, font);
+  const std::string line = std::string(state.range(0) ? "123\tMain Street" : "123 Main Street") +
+                           ", Springfield, IL 62701-1234" + std::string(40, '.');
+  for (auto _ : state) benchmark::DoNotOptimize(TextOut(page, 3024, -1000, line));
+  SelectObject(page, old);
+  DeleteObject(font);
+  DeleteDC(page);
+}
+BENCHMARK(DrawAddressLine)->Arg(0)->Arg(1);
 
 }  // namespace
 
