@@ -170,10 +170,21 @@ std::pair<double, double> LayoutExtent(MeasuringCache& cache, std::string_view t
           static_cast<double>(logical.height) / PANGO_SCALE};
 }
 
-// Device width of one character in the selected font, laid out alone.
+// Characters a layout acts on instead of setting a glyph: a line feed or a
+// carriage return starts another line, a tab moves on to a tab stop, a NUL
+// ends the text.
+bool ActsOnLayout(char c) { return c == '\0' || c == '\t' || c == '\n' || c == '\r'; }
+
+// Device width of one character in the selected font, laid out alone. A
+// tab, line feed or carriage return inside a line of text parts words, as
+// a space does, and is as wide as one; a NUL has no width.
 double Advance(MeasuringCache& cache, char c) {
   double& advance = cache.advance[static_cast<unsigned char>(c)];
-  if (advance < 0) advance = LayoutExtent(cache, std::string_view(&c, 1)).first;
+  if (advance < 0) {
+    advance = c == '\0'        ? 0.0
+              : ActsOnLayout(c) ? Advance(cache, ' ')
+                                : LayoutExtent(cache, std::string_view(&c, 1)).first;
+  }
   return advance;
 }
 
@@ -184,16 +195,11 @@ std::pair<double, double> DeviceExtent(MeasuringCache& cache, std::string_view t
   return {width, cache.height};
 }
 
-// Characters a layout acts on instead of setting a glyph: a line feed or a
-// carriage return starts another line, a tab moves on to a tab stop, a NUL
-// ends the text.
-bool ActsOnLayout(char c) { return c == '\0' || c == '\t' || c == '\n' || c == '\r'; }
-
 // The layout that draws a text on one line just as DeviceExtent measures
 // it. Without kerning every character already advances by its own width;
 // each character a layout would act on stands as an empty shape of the
-// width it is measured with, so a tab or a line feed leaves its gap and
-// what follows stays on the line.
+// width it is measured with, so a tab or a line feed leaves a space's gap
+// and what follows stays on the line.
 Layout DrawnLayout(PangoContext* context, MeasuringCache& cache, std::string_view text) {
   AttrList attrs = FontAttributes(cache.font);
   std::string utf8;

@@ -254,13 +254,16 @@ TEST(TextOut, ControlCharactersKeepTheLineAndTheWidthTheyAreMeasuredWith) {
     EXPECT_EQ(call.size, extent);
     DeleteDC(recording);
   }
-  // A tab is as wide as the toolkit's first tab stop, eight spaces; a line
-  // feed or carriage return has no width.
+  // A tab, line feed or carriage return parts words as a space does; a NUL
+  // has no width.
   HDC dc = CreateRecordingDC(g);
   SetMapMode(dc, MM_TWIPS);
   HFONT old = SelectObject(dc, font);
-  EXPECT_NEAR(GetTextExtent(dc, "\t").cx, 8 * GetTextExtent(dc, " ").cx, 8);
-  EXPECT_EQ(GetTextExtent(dc, "\n\r").cx, 0);
+  const int space = GetTextExtent(dc, " ").cx;
+  EXPECT_GT(space, 0);
+  for (const char* parted : {"Elm\tStreet", "Elm\nStreet", "Elm\rStreet"})
+    EXPECT_EQ(GetTextExtent(dc, parted).cx, GetTextExtent(dc, "Elm Street").cx) << parted;
+  EXPECT_EQ(GetTextExtent(dc, std::string_view("\0", 1)).cx, 0);
   SelectObject(dc, old);
   DeleteDC(dc);
   DeleteObject(font);
