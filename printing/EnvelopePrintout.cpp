@@ -135,9 +135,12 @@ void TEnvelopePrintout::PrintPage(int, platform::RECT&, unsigned) {
     envHeight = Twips(size->down);
     indent = Twips(size->indent);
     // The address starts in the middle, or further left so that its widest
-    // line ends an inch before the right edge; the block ends an inch above
-    // the bottom edge.
-    addrX = std::min(envWidth / 2, envWidth - kInch - maxWidth);
+    // line ends an inch before the right edge, but never left of where the
+    // return address starts: a line wider than the envelope runs off its
+    // right edge rather than taking the name, the city line and the bar
+    // code off the left of the paper. The block ends an inch above the
+    // bottom edge.
+    addrX = std::max(0, std::min(envWidth / 2, envWidth - kInch - maxWidth));
     addrY = envHeight - kInch - blockHeight;
   }
   std::int32_t retX = 0;

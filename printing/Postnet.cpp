@@ -37,7 +37,11 @@ bool CanDraw(platform::HDC dc, const platform::ShortString& digits) {
 // full) with a black pen of the bars' width selected.
 template <class DrawBar>
 void DrawBars(platform::HDC dc, const platform::ShortString& digits, DrawBar drawBar) {
-  platform::HPEN pen = platform::CreatePen(platform::PS_SOLID, kBarWidth, platform::RGB(0, 0, 0));
+  // Flat ends: a round-ended pen would add half its width at each end, and
+  // the bars' lengths are what the postal rules measure.
+  platform::HPEN pen = platform::ExtCreatePen(
+      platform::PS_GEOMETRIC | platform::PS_SOLID | platform::PS_ENDCAP_FLAT, kBarWidth,
+      platform::RGB(0, 0, 0));
   platform::HPEN old = platform::SelectObject(dc, pen);
   const platform::ShortString bars = BarCodePattern(digits);
   for (std::size_t i = 0; i < bars.size(); ++i)

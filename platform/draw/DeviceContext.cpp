@@ -54,7 +54,7 @@ FontObject* StockFont() {
 }
 
 PenObject* StockPen() {
-  static PenObject* pen = MakeStock<PenObject>(PS_SOLID, 0, RGB(0, 0, 0));
+  static PenObject* pen = MakeStock<PenObject>(PS_SOLID, 0, RGB(0, 0, 0), PS_ENDCAP_ROUND);
   return pen;
 }
 

@@ -38,10 +38,15 @@ class FontObject : public GdiObject {
 
 class PenObject : public GdiObject {
  public:
-  PenObject(int s, int w, COLORREF c) : style(s), width(w), color(c) {}
+  PenObject(int s, int w, COLORREF c, std::uint32_t cap) : style(s), width(w), color(c), endCap(cap) {}
   int style;
-  int width;
+  int width;  // 0: one device pixel
   COLORREF color;
+  std::uint32_t endCap;  // PS_ENDCAP_*, for pens wider than a pixel
+  // The pen as ExtCreatePen's style word.
+  std::uint32_t StyleWord() const {
+    return static_cast<std::uint32_t>(style) | endCap | (width == 0 ? PS_COSMETIC : PS_GEOMETRIC);
+  }
 };
 
 class BitmapObject : public GdiObject {

@@ -34,7 +34,19 @@ void SetFaceName(LOGFONT& font, std::string_view name) {
 HPEN CreatePen(int style, int width, COLORREF color) {
   if (style < PS_SOLID || style > PS_NULL) return nullptr;
   return GdiObjectTable::Instance().Adopt(
-      std::make_unique<PenObject>(style, width < 0 ? -width : width, color & 0xFFFFFF));
+      std::make_unique<PenObject>(style, width < 0 ? -width : width, color & 0xFFFFFF, PS_ENDCAP_ROUND));
+}
+
+HPEN ExtCreatePen(std::uint32_t style, int width, COLORREF color) {
+  const std::uint32_t lineStyle = style & PS_STYLE_MASK, cap = style & PS_ENDCAP_MASK,
+                      type = style & PS_TYPE_MASK;
+  if ((style & ~(PS_STYLE_MASK | PS_ENDCAP_MASK | PS_TYPE_MASK)) != 0 || lineStyle > PS_NULL ||
+      (type != PS_COSMETIC && type != PS_GEOMETRIC) ||
+      (cap != PS_ENDCAP_ROUND && cap != PS_ENDCAP_SQUARE && cap != PS_ENDCAP_FLAT))
+    return nullptr;
+  const int w = type == PS_COSMETIC ? 0 : width < 0 ? -width : width;
+  return GdiObjectTable::Instance().Adopt(
+      std::make_unique<PenObject>(static_cast<int>(lineStyle), w, color & 0xFFFFFF, cap));
 }
 
 HBITMAP CreateCompatibleBitmap(HDC dc, int width, int height) {

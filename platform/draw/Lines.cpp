@@ -28,16 +28,21 @@ bool LineTo(HDC handle, std::int32_t x, std::int32_t y) {
   call.at = dc->position;
   call.color = pen.color;
   call.penWidth = pen.width;
+  call.penStyle = pen.StyleWord();
   call.mapMode = dc->mapMode;
   dc->Record(call);
   cairo_t* cr = dc->Target();
   if (cr == nullptr || pen.style == PS_NULL) return true;
   cairo_save(cr);
   // A pen of width 0 is one device pixel; a wider one is as wide as its
-  // width in logical units and has round ends, as the old platform drew.
+  // width in logical units and ends as its cap says (round unless it was
+  // made otherwise, as the old platform drew).
   const double width = pen.width == 0 ? 1.0 : dc->DeviceWidth(pen.width);
   cairo_set_line_width(cr, width);
-  cairo_set_line_cap(cr, pen.width == 0 ? CAIRO_LINE_CAP_BUTT : CAIRO_LINE_CAP_ROUND);
+  cairo_set_line_cap(cr, pen.width == 0                     ? CAIRO_LINE_CAP_BUTT
+                         : pen.endCap == PS_ENDCAP_FLAT   ? CAIRO_LINE_CAP_BUTT
+                         : pen.endCap == PS_ENDCAP_SQUARE ? CAIRO_LINE_CAP_SQUARE
+                                                          : CAIRO_LINE_CAP_ROUND);
   if (pen.style == PS_DASH || pen.style == PS_DOT) {
     const double dash[] = {pen.style == PS_DASH ? 6 * width : width, 2 * width};
     cairo_set_dash(cr, dash, 2, 0);

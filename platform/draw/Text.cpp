@@ -87,12 +87,10 @@ DeviceFont MakeDeviceFont(DeviceContext& dc, const LOGFONT& lf) {
   return f;
 }
 
-Layout MakeLayout(PangoContext* context, const DeviceFont& font, std::string_view text) {
-  Layout layout(pango_layout_new(context));
-  pango_layout_set_font_description(layout.get(), font.description.get());
-  const std::string utf8 = Cp1252ToUtf8(text);
-  pango_layout_set_text(layout.get(), utf8.data(), static_cast<int>(utf8.size()));
-  std::unique_ptr<PangoAttrList, PangoDeleter> attrs(pango_attr_list_new());
+using AttrList = std::unique_ptr<PangoAttrList, PangoDeleter>;
+
+AttrList FontAttributes(const DeviceFont& font) {
+  AttrList attrs(pango_attr_list_new());
   // The old platform set text glyph by glyph, without kerning or ligatures;
   // layouts measured against it (dot leaders, columns) expect that.
   pango_attr_list_insert(attrs.get(), pango_attr_font_features_new("kern 0, liga 0, clig 0"));
@@ -100,6 +98,12 @@ Layout MakeLayout(PangoContext* context, const DeviceFont& font, std::string_vie
     pango_attr_list_insert(attrs.get(), pango_attr_underline_new(PANGO_UNDERLINE_SINGLE));
   if (font.logFont->lfStrikeOut)
     pango_attr_list_insert(attrs.get(), pango_attr_strikethrough_new(TRUE));
+  return attrs;
+}
+
+Layout MakeLayout(PangoContext* context, const DeviceFont& font, const AttrList& attrs) {
+  Layout layout(pango_layout_new(context));
+  pango_layout_set_font_description(layout.get(), font.description.get());
   pango_layout_set_attributes(layout.get(), attrs.get());
   return layout;
 }
@@ -120,6 +124,8 @@ struct MeasuringCache {
   // added up; each is measured once (negative: not yet).
   double advance[256];
   double height = -1;
+  // The empty line's baseline (Pango units), once a drawn text needs it.
+  int baseline = -1;
 };
 
 // A printout switches among a few fonts all the time (the phone book has
@@ -148,7 +154,7 @@ MeasuringCache& CacheFor(DeviceContext& dc) {
   cache.dpiX = dc.page.dpiX;
   cache.dpiY = dc.page.dpiY;
   cache.font = MakeDeviceFont(dc, cache.lf);
-  cache.layout = MakeLayout(dc.MeasuringContext(), cache.font, "");
+  cache.layout = MakeLayout(dc.MeasuringContext(), cache.font, FontAttributes(cache.font));
   std::fill(std::begin(cache.advance), std::end(cache.advance), -1.0);
   caches.insert(caches.begin(), std::move(fresh));
   return cache;
@@ -164,15 +170,64 @@ std::pair<double, double> LayoutExtent(MeasuringCache& cache, std::string_view t
           static_cast<double>(logical.height) / PANGO_SCALE};
 }
 
+// Characters a layout acts on instead of setting a glyph: a line feed or a
+// carriage return starts another line, a tab moves on to a tab stop, a NUL
+// ends the text.
+bool ActsOnLayout(char c) { return c == '\0' || c == '\t' || c == '\n' || c == '\r'; }
+
+// Device width of one character in the selected font, laid out alone. A
+// tab, line feed or carriage return inside a line of text parts words, as
+// a space does, and is as wide as one; a NUL has no width.
+double Advance(MeasuringCache& cache, char c) {
+  double& advance = cache.advance[static_cast<unsigned char>(c)];
+  if (advance < 0) {
+    advance = c == '\0'        ? 0.0
+              : ActsOnLayout(c) ? Advance(cache, ' ')
+                                : LayoutExtent(cache, std::string_view(&c, 1)).first;
+  }
+  return advance;
+}
+
 std::pair<double, double> DeviceExtent(MeasuringCache& cache, std::string_view text) {
   if (cache.height < 0) cache.height = LayoutExtent(cache, "").second;
   double width = 0;
-  for (char c : text) {
-    double& advance = cache.advance[static_cast<unsigned char>(c)];
-    if (advance < 0) advance = LayoutExtent(cache, std::string_view(&c, 1)).first;
-    width += advance;
-  }
+  for (char c : text) width += Advance(cache, c);
   return {width, cache.height};
+}
+
+// The layout that draws a text on one line just as DeviceExtent measures
+// it. Without kerning every character already advances by its own width;
+// each character a layout would act on stands as an empty shape of the
+// width it is measured with, so a tab or a line feed leaves a space's gap
+// and what follows stays on the line.
+Layout DrawnLayout(PangoContext* context, MeasuringCache& cache, std::string_view text) {
+  AttrList attrs = FontAttributes(cache.font);
+  std::string utf8;
+  std::size_t run = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (!ActsOnLayout(text[i])) continue;
+    if (cache.baseline < 0) {
+      // The shapes stand in the line as tall as the empty line is.
+      cache.height = LayoutExtent(cache, "").second;
+      cache.baseline = pango_layout_get_baseline(cache.layout.get());
+    }
+    utf8 += Cp1252ToUtf8(text.substr(run, i - run));
+    run = i + 1;
+    // The shape is drawn under the font's horizontal stretch: its width is
+    // the measured one before the stretch.
+    const double width = Advance(cache, text[i]) / cache.font.scaleX;
+    PangoRectangle rect{0, -cache.baseline, static_cast<int>(std::lround(width * PANGO_SCALE)),
+                        static_cast<int>(std::lround(cache.height * PANGO_SCALE))};
+    PangoAttribute* shape = pango_attr_shape_new(&rect, &rect);
+    shape->start_index = static_cast<guint>(utf8.size());
+    utf8 += "\xEF\xBF\xBC";  // U+FFFC, the object replacement character
+    shape->end_index = static_cast<guint>(utf8.size());
+    pango_attr_list_insert(attrs.get(), shape);
+  }
+  utf8 += Cp1252ToUtf8(text.substr(run));
+  Layout layout = MakeLayout(context, cache.font, attrs);
+  pango_layout_set_text(layout.get(), utf8.data(), static_cast<int>(utf8.size()));
+  return layout;
 }
 
 }  // namespace
@@ -240,7 +295,8 @@ bool TextOut(HDC handle, std::int32_t x, std::int32_t y, std::string_view text) 
   }
   cairo_t* cr = dc->Target();
   if (cr == nullptr) return true;
-  const DeviceFont& font = CacheFor(*dc).font;
+  MeasuringCache& cache = CacheFor(*dc);
+  const DeviceFont& font = cache.font;
   cairo_save(cr);
   cairo_translate(cr, dc->DeviceX(x), dc->DeviceY(y));
   // Escapement turns counter-clockwise on the page; device y runs down.
@@ -249,7 +305,7 @@ bool TextOut(HDC handle, std::int32_t x, std::int32_t y, std::string_view text) 
   PangoContext* context = pango_cairo_create_context(cr);
   SetDeviceLayout(context);
   {
-    Layout layout = MakeLayout(context, font, text);
+    Layout layout = DrawnLayout(context, cache, text);
     cairo_set_source_rgb(cr, GetRValue(dc->textColor) / 255.0, GetGValue(dc->textColor) / 255.0,
                          GetBValue(dc->textColor) / 255.0);
     cairo_move_to(cr, 0, 0);

@@ -16,6 +16,8 @@
 #include "platform/MessageBox.h"
 #include "platform/Messages.h"
 #include "platform/Printer.h"
+#include "platform/Resources.h"
+#include "platform/Styles.h"
 #include "platform/WindowApi.h"
 #include "printing/Envelope.h"
 #include "printing/EnvelopeOptions.h"
@@ -50,6 +52,9 @@ class EnvelopeDialogs : public ::testing::Test {
   }
 
   platform::TApplication app{"Dialvex"};
+  // Where PNGs go, taken before the scratch settings move the configuration
+  // directory.
+  const std::string out = OutputDir();
   ScratchSettings settings{"envelope-dialogs"};
   std::string pages;
 };
@@ -92,6 +97,37 @@ TEST_F(EnvelopeDialogs, KindsStartFromTheSettingsAndOkPrintsAndKeepsTheOneChosen
     EXPECT_EQ(Printer->LastOutcome(), platform::PrintOutcome::Printed);
     EXPECT_EQ(Key("PrintSmall") + Key("PrintBusiness") + Key("PrintCard"), c.written);
   }
+}
+
+TEST_F(EnvelopeDialogs, ThePrintDialogShowsTheEnvelopesIconAtItsTopRight) {
+  // Where a stamp would go: right of the return address, above the
+  // delivery address, inside the envelope's frame.
+  const platform::TDialogTemplate* dialog = platform::FindDialogTemplate(6180);
+  ASSERT_NE(dialog, nullptr);
+  const platform::TControlTemplate *icon = nullptr, *frame = nullptr, *from = nullptr, *to = nullptr;
+  for (const platform::TControlTemplate& c : dialog->Controls) {
+    if ((c.Style & platform::SS_TYPEMASK) == platform::SS_ICON && c.ClassName == "static") icon = &c;
+    if (c.ClassName == "BorShade" && frame == nullptr) frame = &c;
+    if (c.Id == 6187) from = &c;
+    if (c.Id == 6183) to = &c;
+  }
+  ASSERT_TRUE(icon && frame && from && to);
+  EXPECT_EQ(icon->Text, "603");
+  EXPECT_NE(platform::FindIconTemplate(603), nullptr);
+  EXPECT_GE(icon->X, from->X + from->Cx);
+  EXPECT_LE(icon->Y + icon->Cy, to->Y);
+  EXPECT_LE(icon->X + icon->Cx, frame->X + frame->Cx);
+  EXPECT_GE(icon->Y, frame->Y);
+  EXPECT_GE(to->X + to->Cx, icon->X + icon->Cx - 4);  // at the right, over the delivery address's end
+
+  settings.SetContents("[Options]\nReturnAddress=Ann Sender{}1 Home Road{}Hometown, ST 12345\n");
+  ModalScript script;
+  script.OnDialog("Print Envelope", [&](platform::HWND d) {
+    EXPECT_TRUE(RenderToPng(d, (fs::path(out) / "print-envelope-dialog.png").string()));
+    Click(platform::GetDlgItem(d, platform::IDCANCEL));
+  });
+  Job();
+  EXPECT_TRUE(script.AllMet());
 }
 
 TEST_F(EnvelopeDialogs, AChangedReturnAddressIsKeptOnlyOnYes) {

@@ -191,6 +191,34 @@ TEST_F(EnvelopePrintoutTest, AWideAddressEndsAnInchBeforeTheEdgeAndTheBarCodeMay
   for (std::size_t k = 3; k < Texts().size(); ++k) EXPECT_EQ(Texts()[k].at.x, pulled);
 }
 
+TEST_F(EnvelopePrintoutTest, AnAddressWiderThanTheEnvelopeStartsNoFurtherLeftThanTheReturnAddress) {
+  // Centred or kept an inch from the far edge, a line this wide would start
+  // left of the paper, taking the name, the city line and the bar code
+  // with it: the block starts at the return address's indent instead, in
+  // every orientation (turned, along the page's height).
+  const std::string wide = "Jane Doe\r\n" + std::string(60, 'W') + " Company\r\nSpringfield, IL 62701";
+  const struct {
+    const char* options;
+    int along;  // the block's start along the envelope's width: x upright, -y turned
+    bool upright;
+  } cases[] = {{"BusinessIndent=0.25\n", 360, true},
+               {"BusinessIndent=0.25\nRotateNone=F\nRotateRight=T\n", 0, false},
+               {"BusinessIndent=0.25\nRotateNone=F\nRotateLeft=T\n", 12960, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.options);
+    Options(c.options);
+    ASSERT_GT(MaxWidth(wide.c_str()), 12960 - 1440);
+    Print(1, true, wide.c_str());
+    const std::vector<Text> texts = Texts();
+    ASSERT_EQ(texts.size(), 6u);
+    const auto along = [&](const platform::POINT& p) { return c.upright ? p.x : -p.y; };
+    EXPECT_EQ(along(texts[0].at), c.along);  // the return address
+    for (std::size_t k = 3; k < texts.size(); ++k) EXPECT_EQ(along(texts[k].at), c.along) << k;
+    ASSERT_EQ(BarStarts().size(), 32u);
+    EXPECT_EQ(along(BarStarts().front()), c.along);
+  }
+}
+
 TEST_F(EnvelopePrintoutTest, SizesComeFromTheSettingsRoundedHalvesToEven) {
   // 0.015625 inch is 22.5 twips, 0.046875 is 67.5.
   Options("CardSizeX=8\nCardSizeY=6\nCardIndent=0.015625\nSmallIndent=0.046875\n");

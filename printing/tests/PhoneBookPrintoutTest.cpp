@@ -4,10 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "platform/Gdi.h"
 #include "platform/PrintToFile.h"
+#include "platform/RasterPage.h"
 #include "platform/RecordingDC.h"
 #include "printing/AddToPhoneBook.h"
 #include "printing/PhoneBookList.h"
@@ -79,6 +82,61 @@ TEST_F(PhoneBookPrintout, AnEmptyBookPrintsNothing) {
   EXPECT_EQ(platform::PrintToPdf(printout, (fs::temp_directory_path() / "dialvex-empty-book.pdf").string()),
             platform::PrintOutcome::NothingToPrint);
   fs::remove(fs::temp_directory_path() / "dialvex-empty-book.pdf");
+}
+
+TEST(PhoneBookPage, AStreetWithATabOrALoneLineFeedKeepsItsEntrysLine) {
+  // Pasted or read from a file, a street may hold a tab or a line feed
+  // without its carriage return. Its entry's address line is drawn on its
+  // own line and its dot leader ends where a plain entry's does, before the
+  // telephone column (9072).
+  PhoneBookFixture f;
+  const TZipCode& boston = f.AddZip(2134, "Boston", "MA");
+  f.AddPerson("Ann", "Adams", &f.AddAddress("12\tElm Street\nBack Door", &boston));
+  f.AddPerson("Bob", "Adams", &f.AddAddress("1 Oak Road", &boston));
+  TPhoneBookList list;
+  AddToPhoneBook(f.book, list);
+  const platform::PageGeometry letter = platform::PageGeometry::Letter(300);
+  TPhoneBookPrintout printout(list);
+  EXPECT_EQ(platform::PrintToPngPages(printout, (fs::current_path() / "phone-book-tab-and-line-feed").string(),
+                                      letter),
+            platform::PrintOutcome::Printed);
+
+  // Where the two address lines are, and a dot's width, from the recording.
+  platform::HDC recording = platform::CreateRecordingDC(letter);
+  platform::SetMapMode(recording, platform::MM_TWIPS);
+  list.Render(1, recording);
+  std::vector<platform::DrawCall> lines;
+  for (const platform::DrawCall& c : platform::RecordedCalls(recording))
+    if (c.kind == platform::DrawCall::Kind::TextOut && c.at.x == 3024) lines.push_back(c);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_TRUE(lines[0].text.starts_with("12\tElm Street\nBack Door, Boston, MA 02134."));
+  platform::HFONT font = platform::CreateFontIndirect(lines[0].font);
+  platform::HFONT old = platform::SelectObject(recording, font);
+  const int dot = platform::GetTextExtent(recording, ".").cx;
+  platform::SelectObject(recording, old);
+  platform::DeleteObject(font);
+  platform::DeleteDC(recording);
+
+  platform::HDC page = platform::CreateRasterPageDC(letter);
+  platform::SetMapMode(page, platform::MM_TWIPS);
+  list.Render(1, page);
+  const auto px = [](std::int32_t twips) { return twips * 300 / 1440; };
+  // The rightmost ink of the address column within each line's cell, in
+  // twips; and whether the next line's cell got ink from the one before.
+  int ends[2];
+  for (int i = 0; i < 2; ++i) {
+    const int top = letter.printable.top + px(-lines[i].at.y);
+    const int bottom = top + px(lines[i].size.cy);
+    int right = -1;
+    for (int y = top; y < bottom; ++y)
+      for (int x = letter.printable.left + px(3024); x < letter.printable.left + px(9072); ++x)
+        if (platform::GetRValue(platform::GetPaperPixel(page, x, y)) < 128) right = std::max(right, x);
+    ends[i] = (right + 1 - letter.printable.left) * 1440 / 300;
+  }
+  platform::DeleteDC(page);
+  EXPECT_NEAR(ends[0], ends[1], dot);
+  EXPECT_GE(ends[0], 8992 - dot);
+  EXPECT_LE(ends[0], 9072);
 }
 
 }  // namespace

@@ -112,15 +112,19 @@ struct Bar {
   platform::POINT from, to;
   int penWidth;
   platform::COLORREF color;
+  std::uint32_t penStyle;
   bool operator==(const Bar&) const = default;
 };
+
+// Solid and flat-ended, so that each bar's ink is exactly its length.
+constexpr std::uint32_t kBarPen = platform::PS_GEOMETRIC | platform::PS_SOLID | platform::PS_ENDCAP_FLAT;
 
 std::vector<Bar> Bars(platform::HDC dc) {
   std::vector<Bar> bars;
   platform::POINT at{};
   for (const platform::DrawCall& call : platform::RecordedCalls(dc)) {
     if (call.kind == platform::DrawCall::Kind::MoveTo) at = call.at;
-    if (call.kind == platform::DrawCall::Kind::LineTo) bars.push_back({at, call.at, call.penWidth, call.color});
+    if (call.kind == platform::DrawCall::Kind::LineTo) bars.push_back({at, call.at, call.penWidth, call.color, call.penStyle});
   }
   return bars;
 }
@@ -147,7 +151,7 @@ TEST_F(BarDrawing, UprightBarsShareTheirFootAndTheBlockMovesDown) {
   for (std::size_t i = 0; i < bars.size(); ++i) {
     const int bx = 6480 + static_cast<int>(i) * 68;
     const int top = pattern[i] == '1' ? -2000 : -2108;
-    EXPECT_EQ(bars[i], (Bar{{bx, -2180}, {bx, top}, 22, 0})) << i;
+    EXPECT_EQ(bars[i], (Bar{{bx, -2180}, {bx, top}, 22, 0, kBarPen})) << i;
   }
 }
 
@@ -161,7 +165,7 @@ TEST_F(BarDrawing, TurnedLeftBarsRunUpThePageAndTheBlockMovesRight) {
   for (std::size_t i = 0; i < bars.size(); ++i) {
     const int at = -(9000 - static_cast<int>(i) * 68);
     const int top = pattern[i] == '1' ? 3000 : 3108;
-    EXPECT_EQ(bars[i], (Bar{{3180, at}, {top, at}, 22, 0})) << i;
+    EXPECT_EQ(bars[i], (Bar{{3180, at}, {top, at}, 22, 0, kBarPen})) << i;
   }
 }
 
@@ -175,7 +179,7 @@ TEST_F(BarDrawing, TurnedRightBarsRunDownThePageAndTheBlockMovesLeft) {
   for (std::size_t i = 0; i < bars.size(); ++i) {
     const int at = -(2000 + static_cast<int>(i) * 68);
     const int top = pattern[i] == '1' ? 5000 : 4892;
-    EXPECT_EQ(bars[i], (Bar{{4820, at}, {top, at}, 22, 0})) << i;
+    EXPECT_EQ(bars[i], (Bar{{4820, at}, {top, at}, 22, 0, kBarPen})) << i;
   }
 }
 

@@ -1,9 +1,13 @@
 #!/usr/bin/env python3
-"""Draws the program's icon: an address book with ring binding, index tabs,
-a label and a telephone handset. Writes the same picture as the desktop's
-scalable icon (dialvex.svg), as PNGs of the usual sizes, and as the XPM of
-icon resource 600 (../Icon.res) that the main window and the About box show.
-Run it again after changing the drawing; its outputs are kept in the tree."""
+"""Draws the program's icons. Icon 600, the program's: an address book with
+ring binding, index tabs, a label and a telephone handset, written as the
+desktop's scalable icon (dialvex.svg), as PNGs of the usual sizes, and as the
+XPM of icon resource 600 (../Icon.res) that the main window and the About box
+show. Icon 603, the "Print Envelope" dialog's: the front of an envelope with
+its stamp, the return address, the bar code and the delivery address, as
+the dialog lays them out, written as the XPM of ../EnvelopeIcon.res and a PNG
+to look at (envelope-48.png).
+Run it again after changing a drawing; its outputs are kept in the tree."""
 import math
 import os
 import struct
@@ -49,7 +53,7 @@ def arc(cx, cy, r, width, cut_y):
 
 
 # Painted in this order, each over the ones before.
-SHAPES = [
+BOOK = [
     (rounded(39, 8, 46, 15, 1.2), YELLOW),
     (rounded(39, 17, 46, 24, 1.2), RED),
     (rounded(39, 26, 46, 33, 1.2), GREEN),
@@ -70,7 +74,28 @@ def rgb(color):
     return tuple(int(color[i:i + 2], 16) for i in (1, 3, 5))
 
 
-def render(pixels):
+def bars(x0, foot, pattern):
+    """Full ('1') and half ('0') bars, one unit wide, two apart, on one foot."""
+    return [(rounded(x0 + 2 * i, foot - (4 if b == "1" else 2), x0 + 2 * i + 1, foot, 0), BLUE)
+            for i, b in enumerate(pattern)]
+
+
+# Edges on whole units, so that the 48-pixel picture is crisp.
+ENVELOPE = [
+    (rounded(2, 8, 46, 40, 2.5), BLUE),
+    (rounded(3.5, 9.5, 44.5, 38.5, 1.5), WHITE),
+    (rounded(35, 12, 42, 21, 0.8), RED),
+    (ellipse(38.5, 16.5, 2, 2.5), YELLOW),
+    (rounded(7, 12, 20, 14, 0.5), BLUE),
+    (rounded(7, 16, 16, 18, 0.5), BLUE),
+] + bars(18, 25, "110100101") + [
+    (rounded(18, 27, 37, 29, 0.6), BLUE),
+    (rounded(18, 31, 33, 33, 0.6), BLUE),
+    (rounded(18, 35, 35, 37, 0.6), BLUE),
+]
+
+
+def render(shapes, pixels):
     """RGBA rows of the picture at pixels x pixels, 4 x 4 samples a pixel."""
     n = 4
     scale = SIZE / pixels
@@ -84,7 +109,7 @@ def render(pixels):
                     x = (px + (sx + 0.5) / n) * scale
                     y = (py + (sy + 0.5) / n) * scale
                     color = None
-                    for (inside, _), c in SHAPES:
+                    for (inside, _), c in shapes:
                         if inside(x, y):
                             color = c
                     if color:
@@ -113,14 +138,14 @@ def write_png(path, rows):
         f.write(png)
 
 
-def write_svg(path):
-    body = "\n".join(f'  {svg} {"stroke" if "stroke-width" in svg else "fill"}="{c}"/>' for (_, svg), c in SHAPES)
+def write_svg(path, shapes):
+    body = "\n".join(f'  {svg} {"stroke" if "stroke-width" in svg else "fill"}="{c}"/>' for (_, svg), c in shapes)
     with open(path, "w") as f:
         f.write('<svg xmlns="http://www.w3.org/2000/svg" width="48" height="48" viewBox="0 0 48 48">\n'
                 f"{body}\n</svg>\n")
 
 
-def write_xpm_resource(path, rows):
+def write_xpm_resource(path, rows, number, comment):
     # XPM knows no partial transparency: a pixel more than half covered
     # shows its colour, the rest is clear.
     colors = {}
@@ -136,16 +161,21 @@ def write_xpm_resource(path, rows):
         lines.append('"' + "".join(names["#%02X%02X%02X" % (r, g, b)] if a > 127 else "  "
                                    for r, g, b, a in row) + '"')
     with open(path, "w") as f:
-        f.write("# The program's icon (600): the main window's and the About box's.\n"
-                "# Drawn by icon/make-icon.py, with the desktop's icons: change it there.\n"
-                "icon 600\n" + "".join(f"  {line}\n" for line in lines) + "end\n")
+        f.write(comment + f"icon {number}\n" + "".join(f"  {line}\n" for line in lines) + "end\n")
 
 
 def main():
-    write_svg(os.path.join(HERE, "dialvex.svg"))
+    write_svg(os.path.join(HERE, "dialvex.svg"), BOOK)
     for size in (16, 32, 48, 64, 128, 256):
-        write_png(os.path.join(HERE, f"dialvex-{size}.png"), render(size))
-    write_xpm_resource(os.path.join(HERE, "..", "Icon.res"), render(48))
+        write_png(os.path.join(HERE, f"dialvex-{size}.png"), render(BOOK, size))
+    write_xpm_resource(os.path.join(HERE, "..", "Icon.res"), render(BOOK, 48), 600,
+                       "# The program's icon (600): the main window's and the About box's.\n"
+                       "# Drawn by icon/make-icon.py, with the desktop's icons: change it there.\n")
+    envelope = render(ENVELOPE, 48)
+    write_png(os.path.join(HERE, "envelope-48.png"), envelope)
+    write_xpm_resource(os.path.join(HERE, "..", "EnvelopeIcon.res"), envelope, 603,
+                       "# The \"Print Envelope\" dialog's icon (603), at its top right.\n"
+                       "# Drawn by icon/make-icon.py: change it there.\n")
 
 
 if __name__ == "__main__":

@@ -2,6 +2,7 @@
 
 #include "platform/Gdi.h"
 #include "platform/RasterPage.h"
+#include "platform/RecordingDC.h"
 #include "support/DibBuilder.h"
 
 namespace {
@@ -158,6 +159,76 @@ TEST(Lines, BarsLandWhereTwipsPutThem) {
   SelectObject(page, old);
   DeleteObject(pen);
   DeleteDC(page);
+}
+
+TEST(Lines, AnExtendedPensEndCapDecidesWhereTheInkEnds) {
+  // A vertical bar from 1 to 2 inches down at 144 dpi (10 twips a pixel),
+  // 40 twips (4 pixels) wide: its ink ends at the end points when flat, and
+  // 2 pixels beyond them when round or square. The recording keeps the pen.
+  const struct {
+    std::uint32_t style;
+    int beyond;  // pixels of ink past each end
+  } caps[] = {{PS_GEOMETRIC | PS_SOLID | PS_ENDCAP_FLAT, 0},
+              {PS_GEOMETRIC | PS_SOLID | PS_ENDCAP_SQUARE, 2},
+              {PS_GEOMETRIC | PS_SOLID | PS_ENDCAP_ROUND, 2}};
+  const PageGeometry g = PageGeometry::Letter(144);
+  for (const auto& cap : caps) {
+    SCOPED_TRACE(cap.style);
+    HDC page = CreateRasterPageDC(g);
+    HDC recording = CreateRecordingDC(g);
+    HPEN pen = ExtCreatePen(cap.style, 40, kBlack);
+    ASSERT_NE(pen, nullptr);
+    for (HDC dc : {page, recording}) {
+      SetMapMode(dc, MM_TWIPS);
+      HPEN old = SelectObject(dc, pen);
+      MoveTo(dc, 1440, -1440);
+      LineTo(dc, 1440, -2880);
+      SelectObject(dc, old);
+    }
+    const int x = g.printable.left + 144, top = g.printable.top + 144, foot = top + 144;
+    int first = -1, last = -1;
+    for (int y = top - 10; y < foot + 10; ++y)
+      if (GetRValue(GetPaperPixel(page, x, y)) < 128) {
+        if (first < 0) first = y;
+        last = y;
+      }
+    EXPECT_EQ(first, top - cap.beyond);
+    EXPECT_EQ(last, foot - 1 + cap.beyond);
+    EXPECT_EQ(GetPaperPixel(page, x + 2, top + 72), kWhite);  // 4 pixels wide, about x
+    EXPECT_EQ(GetPaperPixel(page, x + 1, top + 72), kBlack);
+    EXPECT_EQ(GetPaperPixel(page, x - 2, top + 72), kBlack);
+    const DrawCall& line = RecordedCalls(recording).back();
+    EXPECT_EQ(line.kind, DrawCall::Kind::LineTo);
+    EXPECT_EQ(line.penStyle, cap.style);
+    EXPECT_EQ(line.penWidth, 40);
+    DeleteDC(page);
+    DeleteDC(recording);
+    DeleteObject(pen);
+  }
+}
+
+TEST(Lines, PensTellTheirKindAndRefuseStylesNotOffered) {
+  HDC recording = CreateRecordingDC(PageGeometry::Letter(144));
+  // CreatePen's pens are round-ended; a cosmetic one is a device pixel wide.
+  HPEN round = CreatePen(PS_DASH, 30, kBlack);
+  HPEN cosmetic = ExtCreatePen(PS_COSMETIC | PS_SOLID, 30, kBlack);
+  for (HPEN pen : {round, cosmetic}) {
+    HPEN old = SelectObject(recording, pen);
+    LineTo(recording, 10, 10);
+    SelectObject(recording, old);
+  }
+  const auto& calls = RecordedCalls(recording);
+  ASSERT_EQ(calls.size(), 2u);
+  EXPECT_EQ(calls[0].penStyle, PS_GEOMETRIC | PS_DASH | PS_ENDCAP_ROUND);
+  EXPECT_EQ(calls[1].penStyle, PS_COSMETIC | PS_SOLID);
+  EXPECT_EQ(calls[1].penWidth, 0);
+  EXPECT_EQ(ExtCreatePen(PS_GEOMETRIC | 7, 20, kBlack), nullptr);               // no such style
+  EXPECT_EQ(ExtCreatePen(PS_GEOMETRIC | 0x300, 20, kBlack), nullptr);           // no such cap
+  EXPECT_EQ(ExtCreatePen(0x00020000, 20, kBlack), nullptr);                     // no such type
+  EXPECT_EQ(ExtCreatePen(PS_GEOMETRIC | PS_ENDCAP_FLAT | 0x1000, 20, kBlack), nullptr);  // joins
+  DeleteObject(round);
+  DeleteObject(cosmetic);
+  DeleteDC(recording);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <cstring>
+#include <string>
+#include <string_view>
 
 #include "platform/Gdi.h"
 #include "platform/RasterPage.h"
@@ -205,6 +207,66 @@ TEST(TextOut, APageMaySwitchToDevicePixelsAndBack) {
   DeleteObject(logo);
   DeleteDC(memory);
   DeleteDC(page);
+}
+
+TEST(TextOut, ControlCharactersKeepTheLineAndTheWidthTheyAreMeasuredWith) {
+  // A tab, a line feed, a carriage return, a NUL or another control
+  // character between two H's: the text stays on one line, and the second
+  // H lands where the measured widths put it, as far right of where it
+  // lands in "HH" as the control character is measured wide. On the
+  // recording the call keeps the text whole with that extent.
+  const PageGeometry g = PageGeometry::Letter(300);
+  HFONT font = CreateFontIndirect(Font("Arial", -480));  // a third of an inch
+  const auto draw = [&](std::string_view text, SIZE& extent) {
+    HDC page = CreateRasterPageDC(g);
+    SetMapMode(page, MM_TWIPS);
+    HFONT old = SelectObject(page, font);
+    extent = GetTextExtent(page, text);
+    EXPECT_TRUE(TextOut(page, 1440, -1440, text));
+    const Box b = InkBox(page, g);
+    SelectObject(page, old);
+    DeleteDC(page);
+    return b;
+  };
+  SIZE plainExtent;
+  const Box plain = draw("HH", plainExtent);
+  for (const char control : {'\t', '\n', '\r', '\0', '\x01', '\x0B', '\x1F'}) {
+    SCOPED_TRACE(static_cast<int>(control));
+    const std::string text = std::string("H") + control + "H";
+    SIZE extent;
+    const Box b = draw(text, extent);
+    EXPECT_EQ(extent.cy, plainExtent.cy);
+    const double controlPixels = (extent.cx - plainExtent.cx) * 300 / 1440.0;
+    EXPECT_NEAR(b.right - plain.right, controlPixels, 1.5);
+    EXPECT_EQ(b.left, plain.left);
+    // All ink inside the one line's cell: nothing on a second line.
+    const int cellTop = g.printable.top + 300;
+    EXPECT_GE(b.top, cellTop);
+    EXPECT_LT(b.bottom, cellTop + extent.cy * 300 / 1440);
+
+    HDC recording = CreateRecordingDC(g);
+    SetMapMode(recording, MM_TWIPS);
+    HFONT old = SelectObject(recording, font);
+    TextOut(recording, 1440, -1440, text);
+    SelectObject(recording, old);
+    const DrawCall& call = RecordedCalls(recording).back();
+    EXPECT_EQ(call.text, text);
+    EXPECT_EQ(call.size, extent);
+    DeleteDC(recording);
+  }
+  // A tab, line feed or carriage return parts words as a space does; a NUL
+  // has no width.
+  HDC dc = CreateRecordingDC(g);
+  SetMapMode(dc, MM_TWIPS);
+  HFONT old = SelectObject(dc, font);
+  const int space = GetTextExtent(dc, " ").cx;
+  EXPECT_GT(space, 0);
+  for (const char* parted : {"Elm\tStreet", "Elm\nStreet", "Elm\rStreet"})
+    EXPECT_EQ(GetTextExtent(dc, parted).cx, GetTextExtent(dc, "Elm Street").cx) << parted;
+  EXPECT_EQ(GetTextExtent(dc, std::string_view("\0", 1)).cx, 0);
+  SelectObject(dc, old);
+  DeleteDC(dc);
+  DeleteObject(font);
 }
 
 TEST(TextOut, RecordsCallsInLogicalUnits) {

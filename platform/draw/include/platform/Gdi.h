@@ -55,6 +55,12 @@ void SetFaceName(LOGFONT& font, std::string_view name);
 // Width in logical units of the context the pen is selected into; 0 draws
 // one device pixel wide.
 HPEN CreatePen(int style, int width, COLORREF color);
+// A pen whose ends are chosen: Style is a pen style, an end cap and a
+// type. A geometric pen is Width logical units wide and its line ends as
+// its cap says: flat at the end points, or round or square half its width
+// beyond them (CreatePen's pens are round). A cosmetic pen is one device
+// pixel wide whatever Width. nullptr for bits, caps or styles not listed.
+HPEN ExtCreatePen(std::uint32_t style, int width, COLORREF color);
 
 // Each selects the object into Dc and answers the one of the same kind it
 // replaced (nullptr on failure). A bitmap can be selected into one memory

@@ -106,6 +106,16 @@ inline constexpr int PS_SOLID = 0;
 inline constexpr int PS_DASH = 1;
 inline constexpr int PS_DOT = 2;
 inline constexpr int PS_NULL = 5;
+// An extended pen's style word: one of the styles above, an end cap and a
+// type, or-ed together.
+inline constexpr std::uint32_t PS_STYLE_MASK = 0x0000000F;
+inline constexpr std::uint32_t PS_ENDCAP_ROUND = 0x00000000;
+inline constexpr std::uint32_t PS_ENDCAP_SQUARE = 0x00000100;
+inline constexpr std::uint32_t PS_ENDCAP_FLAT = 0x00000200;
+inline constexpr std::uint32_t PS_ENDCAP_MASK = 0x00000F00;
+inline constexpr std::uint32_t PS_COSMETIC = 0x00000000;   // one device pixel wide
+inline constexpr std::uint32_t PS_GEOMETRIC = 0x00010000;  // as wide as its width, with its end cap
+inline constexpr std::uint32_t PS_TYPE_MASK = 0x000F0000;
 
 // Device-independent bitmaps.
 inline constexpr std::uint32_t BI_RGB = 0;

@@ -3,6 +3,7 @@
 // back-ends at its page's resolution.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@ struct DrawCall {
   LOGFONT font;         // TextOut: the selected font
   COLORREF color = 0;   // TextOut: text colour; LineTo: pen colour
   int penWidth = 0;     // LineTo, logical units
+  std::uint32_t penStyle = 0;  // LineTo: the pen's style, end cap and type (ExtCreatePen's word)
   int mapMode = 0;      // the mode in force for the call (SetMapMode: the new one)
 };
 
