@@ -88,6 +88,11 @@ stop() {
 trap stop EXIT
 trap 'exit 143' TERM INT
 
+# In a sanitized build, what GTK's print dialogs leave behind with these
+# printers is no finding of the test's.
+cat "$here/sanitizer-leaks.supp" "$here/sanitizer-leaks-print-service.supp" > "$dir/leaks.supp"
+export LSAN_OPTIONS="suppressions=$dir/leaks.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+
 export CUPS_SERVER="$dir/cups.sock"
 ready=0
 for _ in $(seq 200); do
