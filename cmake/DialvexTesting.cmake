@@ -1,10 +1,13 @@
-# dialvex_add_test(NAME SOURCES ... LIBS ... [GUI])
+# dialvex_add_test(NAME SOURCES ... LIBS ... [GUI [PRINT_SERVICE]])
 #   One GoogleTest executable; ctest runs each of its test cases.
 #   Every executable gets its own empty configuration directory, so no test
 #   reads or writes a real user's settings; tests that write files make their
 #   own temporary directories. GUI tests link the window layer's test main
 #   (which starts the toolkit) instead of gtest_main, and each of their runs
-#   gets an X server of its own (cmake/own-display.sh).
+#   gets an X server of its own (cmake/own-display.sh). PRINT_SERVICE
+#   tests get a CUPS daemon of their own as well, with two PDF printers
+#   (cmake/own-print-service.sh); those printers write into one folder of
+#   the user's, so these tests take turns.
 #   DIALVEX_TEST_DATA is the tests/data folder beside the test's sources.
 if(DIALVEX_BUILD_TESTS)
   enable_testing()
@@ -16,15 +19,19 @@ function(dialvex_add_test name)
   if(NOT DIALVEX_BUILD_TESTS)
     return()
   endif()
-  cmake_parse_arguments(T "GUI" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "GUI;PRINT_SERVICE" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock)
   if(T_GUI)
     target_link_libraries(${name} PRIVATE platform_gui_test_main)
     # gtest_discover_tests runs the executable (listing and each test)
     # through this launcher.
+    set(launcher own-display.sh)
+    if(T_PRINT_SERVICE)
+      set(launcher own-print-service.sh)
+    endif()
     set_target_properties(${name} PROPERTIES
-      CROSSCOMPILING_EMULATOR ${PROJECT_SOURCE_DIR}/cmake/own-display.sh)
+      CROSSCOMPILING_EMULATOR ${PROJECT_SOURCE_DIR}/cmake/${launcher})
   else()
     target_link_libraries(${name} PRIVATE GTest::gtest_main)
   endif()
@@ -41,11 +48,15 @@ function(dialvex_add_test name)
   if(T_GUI)
     set(labels gui)
   endif()
+  set(extra)
+  if(T_PRINT_SERVICE)
+    set(extra RESOURCE_LOCK dialvex_print_pdf_folder)
+  endif()
   # Discovery runs when the tests run, not after each build.
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     WORKING_DIRECTORY ${scratch}
-    PROPERTIES ENVIRONMENT "DIALVEX_CONFIG_DIR=${scratch}" LABELS ${labels} TIMEOUT 120)
+    PROPERTIES ENVIRONMENT "DIALVEX_CONFIG_DIR=${scratch}" LABELS ${labels} TIMEOUT 120 ${extra})
 endfunction()
 
 # dialvex_subsystem(NAME [SHARED] [DEPS target ...] [TEST_LIBS target ...])
@@ -53,6 +64,8 @@ endfunction()
 #   headers under include/. Its tests: tests/*Test.cpp make NAME_tests and
 #   tests/*GuiTest.cpp make NAME_gui_tests (run under X). A folder adds its
 #   own extra targets (tools, fuzzers, benchmarks) after this call.
+#   tests/*PrintServiceGuiTest.cpp make NAME_print_service_tests, run under
+#   X with a print service of their own.
 function(dialvex_subsystem name)
   cmake_parse_arguments(S "SHARED" "" "DEPS;TEST_LIBS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
@@ -69,8 +82,12 @@ function(dialvex_subsystem name)
 
   file(GLOB gui_tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*GuiTest.cpp)
   file(GLOB unit_tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*Test.cpp)
+  file(GLOB print_service_tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*PrintServiceGuiTest.cpp)
   if(gui_tests)
     list(REMOVE_ITEM unit_tests ${gui_tests})
+  endif()
+  if(print_service_tests)
+    list(REMOVE_ITEM gui_tests ${print_service_tests})
   endif()
   file(GLOB test_support CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/support/*.cpp)
   # Support that drives windows through the GUI harness is for the GUI
@@ -89,5 +106,9 @@ function(dialvex_subsystem name)
   if(gui_tests)
     dialvex_add_test(${name}_gui_tests GUI SOURCES ${gui_tests} ${test_support}
       LIBS ${name} ${S_TEST_LIBS})
+  endif()
+  if(print_service_tests)
+    dialvex_add_test(${name}_print_service_tests GUI PRINT_SERVICE
+      SOURCES ${print_service_tests} ${test_support} LIBS ${name} ${S_TEST_LIBS})
   endif()
 endfunction()

@@ -8,6 +8,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libwxgtk3.2-dev libgtk-3-dev libpango1.0-dev libcairo2-dev
   xvfb xauth fonts-liberation
+  cups printer-driver-cups-pdf poppler-utils
 )
 # Fuzzing and the ZIP benchmark's peer are optional extras: when they cannot
 # be installed here, the packages above still are, and only the scripts that

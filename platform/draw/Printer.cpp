@@ -134,6 +134,7 @@ void ReportPrintError(HWND parent, const TPrintout& printout, PrintOutcome outco
     case PrintOutcome::OutOfMemory: reason = sPrnOutOfMemory; break;
     case PrintOutcome::OutOfDisk: reason = sPrnOutOfDisk; break;
     case PrintOutcome::Failed: reason = sPrnGenError; break;
+    case PrintOutcome::NoPrinter: reason = sPrnNoPrinter; break;
     case PrintOutcome::Printed:
     case PrintOutcome::NothingToPrint:
     case PrintOutcome::DialogCancelled: return;

@@ -13,7 +13,9 @@
 #include <gtk/gtk.h>
 #include <gtk/gtkunixprint.h>
 
+#include <memory>
 #include <string>
+#include <utility>
 
 #include "AbortDialog.h"
 #include "DeviceContext.h"
@@ -25,14 +27,25 @@
 namespace platform {
 namespace {
 
+// The printer a run prints on, once the dialog has chosen it: the print
+// system's settings of the run, which the toolkit shares with the print
+// data it was handed; empty when they name none.
+std::string RunningPrinter(const wxPrintData& data) {
+  auto* native = dynamic_cast<wxGtkPrintNativeData*>(data.GetNativeData());
+  GtkPrintSettings* settings = native != nullptr ? native->GetPrintConfig() : nullptr;
+  const char* name = settings != nullptr ? gtk_print_settings_get_printer(settings) : nullptr;
+  return name != nullptr ? Utf8ToCp1252(name) : std::string();
+}
+
 // Hands a printout to the toolkit's print run. The device context exists
 // only inside the run, so the pages are counted there, on the printer that
-// the dialog left chosen.
+// the dialog left chosen; the abort dialog is made there too, so that it
+// names that printer.
 class PrintoutAdapter : public wxPrintout {
  public:
-  PrintoutAdapter(TPrintout& printout, AbortDialog& abort, int from, int to)
+  PrintoutAdapter(HWND parent, TPrintout& printout, std::string printerName, int from, int to)
       : wxPrintout(internal::ToToolkit(printout.Title())),
-        printout_(printout), abort_(abort), from_(from), to_(to) {}
+        printout_(printout), parent_(parent), printerName_(std::move(printerName)), from_(from), to_(to) {}
   ~PrintoutAdapter() override {
     if (dc_ != nullptr) DeleteDC(dc_);
   }
@@ -49,14 +62,21 @@ class PrintoutAdapter : public wxPrintout {
     *toPage = to_ == 0 || to_ > pages_ ? pages_ : to_;
   }
   bool HasPage(int page) override { return page >= 1 && page <= pages_; }
-  void OnBeginPrinting() override { printout_.BeginPrinting(); }
+  void OnBeginPrinting() override {
+    if (printer_ != nullptr) {
+      const std::string running = RunningPrinter(printer_->GetPrintDialogData().GetPrintData());
+      if (!running.empty()) printerName_ = running;
+    }
+    abort_ = std::make_unique<AbortDialog>(parent_, printout_.Title(), printerName_);
+    printout_.BeginPrinting();
+  }
   bool OnBeginDocument(int startPage, int endPage) override {
     if (!wxPrintout::OnBeginDocument(startPage, endPage)) return false;
     printout_.BeginDocument(startPage, endPage, 0);
     return true;
   }
   bool OnPrintPage(int page) override {
-    if (abort_.Cancelled()) {
+    if (abort_ != nullptr && abort_->Cancelled()) {
       aborted_ = true;
       return false;
     }
@@ -75,6 +95,8 @@ class PrintoutAdapter : public wxPrintout {
   }
   void OnEndPrinting() override { printout_.EndPrinting(); }
 
+  // The printer that runs this printout, asked for the printer's name.
+  void SetPrinter(const wxPrinter* printer) { printer_ = printer; }
   bool Aborted() const { return aborted_; }
   bool Prepared() const { return prepared_; }
   int Pages() const { return pages_; }
@@ -111,7 +133,10 @@ class PrintoutAdapter : public wxPrintout {
   }
 
   TPrintout& printout_;
-  AbortDialog& abort_;
+  HWND parent_;
+  std::string printerName_;
+  std::unique_ptr<AbortDialog> abort_;
+  const wxPrinter* printer_ = nullptr;
   int from_, to_;
   HDC dc_ = nullptr;
   PageGeometry page_;
@@ -152,6 +177,7 @@ constexpr gint64 kPrinterSearchMicroseconds = 1500 * 1000;
 struct PrinterSearch {
   std::string name;  // empty: the default printer
   std::string found;
+  bool anyPrinter = false;  // the print system offered a real printer
   bool finished = false;
   bool abandoned = false;
   int owners = 2;
@@ -167,6 +193,7 @@ struct PrinterSearch {
     // The print system never prints to a virtual printer (its own print to
     // file) without its dialog.
     if (gtk_printer_is_virtual(printer)) return FALSE;
+    search->anyPrinter = true;
     const char* name = gtk_printer_get_name(printer);
     const bool match = search->name.empty() ? gtk_printer_is_default(printer) : search->name == name;
     if (match) search->found = name;
@@ -174,10 +201,14 @@ struct PrinterSearch {
   }
 };
 
-// The name of the printer a job without a dialog goes to (the chosen one,
-// else the default), or empty when the print system has none to offer in
-// time.
-std::string FindPrinter(const std::string& chosen) {
+// The printer a job without a dialog goes to (the chosen one, else the
+// default): its name, empty when the print system has none to offer in
+// time, and whether it offered any printer at all.
+struct FoundPrinter {
+  std::string name;
+  bool anyPrinter = false;
+};
+FoundPrinter FindPrinter(const std::string& chosen) {
   auto* search = new PrinterSearch;
   search->name = chosen;
   gtk_enumerate_printers(&PrinterSearch::Offer, search, &PrinterSearch::Release, FALSE);
@@ -185,7 +216,7 @@ std::string FindPrinter(const std::string& chosen) {
   while (search->found.empty() && !search->finished && g_get_monotonic_time() < deadline) {
     if (!g_main_context_iteration(nullptr, FALSE)) g_usleep(5000);
   }
-  const std::string found = search->found;
+  FoundPrinter found{search->found, search->anyPrinter};
   search->abandoned = true;
   PrinterSearch::Release(search);
   return found;
@@ -216,13 +247,13 @@ PrintOutcome ToolkitPrinter::Print(HWND parent, TPrintout& printout, bool prompt
   if (!prompt) {
     // The print system would look for the printer itself and wait as long
     // as its server might answer: find it first, or fail at once.
-    const std::string printer = FindPrinter(DeviceName());
-    if (printer.empty()) return PrintOutcome::Failed;
-    SetNativePrinter(data_->dialogData.GetPrintData(), printer);
+    const FoundPrinter printer = FindPrinter(DeviceName());
+    if (printer.name.empty()) return printer.anyPrinter ? PrintOutcome::Failed : PrintOutcome::NoPrinter;
+    SetNativePrinter(data_->dialogData.GetPrintData(), printer.name);
   }
-  AbortDialog abort(parent, printout.Title(), DeviceName());
-  PrintoutAdapter adapter(printout, abort, from, to);
+  PrintoutAdapter adapter(parent, printout, DeviceName(), from, to);
   wxPrinter printer(&data_->dialogData);
+  adapter.SetPrinter(&printer);
   DialogOwner owner(parent);
   const bool printed = printer.Print(owner.get(), &adapter, prompt);
   if (printed) {

@@ -182,6 +182,7 @@ TEST_F(Printing, EveryFailureHasItsReason) {
       {PrintOutcome::OutOfMemory, "'Doc' not printed. Out of memory."},
       {PrintOutcome::OutOfDisk, "'Doc' not printed. Out of disk space."},
       {PrintOutcome::Failed, "'Doc' not printed. Error encountered during print."},
+      {PrintOutcome::NoPrinter, "'Doc' not printed. No printer is installed or reachable."},
   };
   TPrintout doc("Doc");
   for (const Case& c : cases) {

@@ -105,7 +105,7 @@ TEST(ToolkitPrinter, WithoutADialogTheFilePrinterIsRefusedAtOnce) {
   ToolkitPrinter printer;
   printer.SetOutputFile(pdf.string());
   EnvelopeLikePrintout printout;
-  EXPECT_EQ(printer.Print(nullptr, printout, false, 1, 0), PrintOutcome::Failed);
+  EXPECT_EQ(printer.Print(nullptr, printout, false, 1, 0), PrintOutcome::NoPrinter);
   EXPECT_TRUE(printout.printed.empty());
   EXPECT_FALSE(fs::exists(pdf));
 }
@@ -118,10 +118,11 @@ TEST(ToolkitPrinter, WithoutADialogOrAPrintServerTheErrorShowsAtOnce) {
   script.OnMessageBox("'Phone Book' not printed.", IDOK);
   // Before the search was bounded this waited for the server forever.
   EXPECT_FALSE(printer.Print(nullptr, printout));
-  EXPECT_EQ(printer.LastOutcome(), PrintOutcome::Failed);
+  EXPECT_EQ(printer.LastOutcome(), PrintOutcome::NoPrinter);
   EXPECT_TRUE(printout.printed.empty());
   EXPECT_TRUE(script.AllMet());
   ASSERT_EQ(script.Boxes().size(), 1u);
+  EXPECT_EQ(script.Boxes()[0].Text, "'Phone Book' not printed. No printer is installed or reachable.");
   EXPECT_EQ(script.Boxes()[0].Caption, "Print Error");
 }
 

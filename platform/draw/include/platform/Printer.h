@@ -37,6 +37,7 @@ inline constexpr unsigned short sPrnOutOfMemory = 32516;
 inline constexpr unsigned short sPrnOutOfDisk = 32517;
 inline constexpr unsigned short sPrnCancelled = 32518;
 inline constexpr unsigned short sPrnGenError = 32519;
+inline constexpr unsigned short sPrnNoPrinter = 32520;  // the print system offers no printer
 
 enum class PrintOutcome {
   Printed,
@@ -46,6 +47,7 @@ enum class PrintOutcome {
   OutOfMemory,
   OutOfDisk,
   Failed,
+  NoPrinter,        // the print system has no printer, or none it can reach
 };
 
 enum class PrintDestination { Printer, PdfFile, PngPages };
