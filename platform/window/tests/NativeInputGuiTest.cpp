@@ -80,6 +80,23 @@ TEST_F(NativeInput, ACharacterTypedOverTheSelectionReplacesItOnlyWhenTaken) {
   EXPECT_EQ(edit->GetText(), "aab");
 }
 
+// Punctuation has no virtual key of its own, so its key down is not
+// delivered: the edit must still see the text as it was before each key,
+// not as it was before an earlier one.
+TEST_F(NativeInput, TypingOverASelectionKeepsEveryCharacterThroughPunctuation) {
+  const std::pair<const char*, const char*> cases[] = {{"0.5", "9.5"}, {"abc", "J."}, {"abc", "D-"}, {"abc", "x,y"}};
+  if (!ShowFocused()) GTEST_SKIP() << "the X server gives this window no focus";
+  for (const bool filtered : {false, true}) {
+    if (filtered) edit->SetValidator(std::make_unique<TFilterValidator>("0123456789.,-abcxyDJ"));
+    for (const auto& [before, typed] : cases) {
+      edit->SetText(before);
+      edit->SelectAll();
+      TypeTextNatively(typed);
+      EXPECT_EQ(edit->GetText(), typed) << before << (filtered ? " with a filter" : "");
+    }
+  }
+}
+
 TEST_F(NativeInput, TabLeavesADropDownComboInOneStepEachWay) {
   if (!ShowFocused(108)) GTEST_SKIP() << "the X server gives this window no focus";
   const HWND box = GetDlgItem(dialog.HWindow(), 108), next = GetDlgItem(dialog.HWindow(), 109);
