@@ -97,6 +97,31 @@ TEST_F(NativeInput, TypingOverASelectionKeepsEveryCharacterThroughPunctuation) {
   }
 }
 
+// A button that writes into the field the click has just left (a lookup)
+// gives text the user did not type there: it is checked when the user
+// leaves the field again, not at once.
+TEST_F(NativeInput, ATextTheProgramSetsAfterTheFocusLeftIsNotCheckedThen) {
+  edit->SetValidator(std::make_unique<TPXPictureValidator>("#####", false));
+  int clicks = 0;
+  dialog.Bind(ChildId(998), [&](TMessage&) {
+    ++clicks;
+    edit->SetSelection(0, -1);
+    edit->Insert("?");
+  });
+  if (!ShowFocused()) GTEST_SKIP() << "the X server gives this window no focus";
+  const HWND button = GetDlgItem(dialog.HWindow(), 998);
+  ModalScript script;  // a box now is unexpected
+  ClickNatively(button);
+  ASSERT_EQ(clicks, 1);
+  EXPECT_EQ(edit->GetText(), "?");
+  EXPECT_TRUE(script.Boxes().empty());
+  script.OnMessageBox("#####", IDOK);
+  ASSERT_TRUE(FocusNatively(edit->HWindow()));
+  ClickNatively(button);
+  EXPECT_TRUE(script.AllMet());
+  EXPECT_EQ(GetFocus(), edit->HWindow());
+}
+
 TEST_F(NativeInput, TabLeavesADropDownComboInOneStepEachWay) {
   if (!ShowFocused(108)) GTEST_SKIP() << "the X server gives this window no focus";
   const HWND box = GetDlgItem(dialog.HWindow(), 108), next = GetDlgItem(dialog.HWindow(), 109);

@@ -33,6 +33,9 @@ void TypeText(HWND window, std::string_view cp1252);
 bool FocusNatively(HWND window);
 void PressKeyNatively(int virtualKey, unsigned modifiers = 0);
 void TypeTextNatively(std::string_view text);
+// A left click through the X server on the middle of the window, which
+// must be shown where the server puts it (see FocusNatively).
+void ClickNatively(HWND window);
 // Clicks and selections as a user makes them (with notifications).
 void Click(HWND control);
 void ClickListItem(HWND list, int index, bool doubleClick = false);
