@@ -22,6 +22,7 @@
 namespace platform::internal {
 
 void EditTextChanged(WindowRecord& record);
+void BindEditInserts(WindowRecord& record);
 void BindComboBoxLimit(WindowRecord& record);
 void ScrollBarMoved(WindowRecord& record, int code, int thumb);
 
@@ -229,6 +230,7 @@ void BindNativeEvents(WindowRecord& record) {
       });
       break;
     case WindowKind::Edit:
+      BindEditInserts(record);
       w->Bind(wxEVT_TEXT, [h](wxCommandEvent&) {
         if (WindowRecord* r = FindRecord(h)) EditTextChanged(*r);
       });

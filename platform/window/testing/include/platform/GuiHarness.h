@@ -55,6 +55,9 @@ std::vector<std::string> ComboBoxItems(HWND combo);
 // The text on the desktop's clipboard, as the system holds text
 // (Windows-1252, CR LF); empty when it holds none.
 std::string ClipboardText();
+// Puts text (Windows-1252) on the desktop's clipboard byte for byte, line
+// ends and control characters as given, as another program may.
+void SetClipboardText(std::string_view cp1252);
 
 // While alive, every WinHelp call is recorded (and answered as done)
 // instead of opening the help viewer; a HELP_COMMAND's macro is kept as
