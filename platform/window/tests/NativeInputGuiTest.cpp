@@ -143,10 +143,12 @@ TEST_F(NativeInput, PastedTextIsCutToWhatTheEditTakes) {
       {edit, "", 0, 0, "\tx\x1b\x07y\x7f", "xy"},
       {edit, "", 0, 0, "123456789", "12345"},
       {edit, "abcd", 1, 3, "WXYZ", "aWXYd"},
+      {edit, "abcde", 5, 5, "x", "abcde"},
       {state, "", 0, 0, "ny\r\n", "NY"},
       {notes, "", 0, 0, "one\ntwo\tx", "one\r\ntwo\tx"},
       {notes, "", 0, 0, "one\r\ntwo", "one\r\ntwo"},
       {notes, "ab", 2, 2, "0123456789XYZ", "ab0123456789"},
+      {notes, "one\r\ntwo\r\nab", 12, 12, "\nseven", "one\r\ntwo\r\nab"},
   };
   if (!ShowFocused()) GTEST_SKIP() << "the X server gives this window no focus";
   for (const bool keyboard : {true, false}) {
