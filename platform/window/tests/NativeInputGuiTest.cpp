@@ -82,17 +82,21 @@ TEST_F(NativeInput, ACharacterTypedOverTheSelectionReplacesItOnlyWhenTaken) {
 
 // Punctuation has no virtual key of its own, so its key down is not
 // delivered: the edit must still see the text as it was before each key,
-// not as it was before an earlier one.
+// not as it was before an earlier one. Multi-line edits alike.
 TEST_F(NativeInput, TypingOverASelectionKeepsEveryCharacterThroughPunctuation) {
+  TEdit* notes = dialog.MakeChild<TEdit>(102, 64);
   const std::pair<const char*, const char*> cases[] = {{"0.5", "9.5"}, {"abc", "J."}, {"abc", "D-"}, {"abc", "x,y"}};
   if (!ShowFocused()) GTEST_SKIP() << "the X server gives this window no focus";
-  for (const bool filtered : {false, true}) {
-    if (filtered) edit->SetValidator(std::make_unique<TFilterValidator>("0123456789.,-abcxyDJ"));
-    for (const auto& [before, typed] : cases) {
-      edit->SetText(before);
-      edit->SelectAll();
-      TypeTextNatively(typed);
-      EXPECT_EQ(edit->GetText(), typed) << before << (filtered ? " with a filter" : "");
+  for (TEdit* into : {static_cast<TEdit*>(edit), notes}) {
+    ASSERT_TRUE(FocusNatively(into->HWindow()));
+    for (const bool filtered : {false, true}) {
+      if (filtered) into->SetValidator(std::make_unique<TFilterValidator>("0123456789.,-abcxyDJ"));
+      for (const auto& [before, typed] : cases) {
+        into->SetText(before);
+        into->SelectAll();
+        TypeTextNatively(typed);
+        EXPECT_EQ(into->GetText(), typed) << before << (filtered ? " with a filter" : "") << (into == notes ? " multi-line" : "");
+      }
     }
   }
 }
