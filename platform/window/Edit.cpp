@@ -103,7 +103,9 @@ void TEdit::WMKillFocus(TMessage& message) {
   DefWndProc(message);
   // The toolkit does not always say where the focus goes; the check runs
   // once it has gone there.
-  if (validator_) PostMessage(HWindow(), kValidateLater, 0, 0);
+  if (!validator_) return;
+  textAtKillFocus_ = GetText();
+  PostMessage(HWindow(), kValidateLater, 0, 0);
 }
 
 void TEdit::ValidateLater(TMessage&) {
@@ -111,6 +113,9 @@ void TEdit::ValidateLater(TMessage&) {
   // taking it in the meantime is no reason to complain.
   const HWND focus = GetFocus();
   if (!focus || focus == HWindow() || GetParent(focus) != GetParent(HWindow())) return;
+  // A text the program has put in since (a button's lookup) is not what
+  // the user left: it is checked when the user leaves the field or presses OK.
+  if (GetText() != textAtKillFocus_) return;
   const int id = GetDlgCtrlID(focus);
   if (id == IDOK || id == IDCANCEL) return;
   IsValid(true);

@@ -22,6 +22,7 @@
 namespace platform::internal {
 
 void EditTextChanged(WindowRecord& record);
+void BindEditInserts(WindowRecord& record);
 void BindComboBoxLimit(WindowRecord& record);
 void ScrollBarMoved(WindowRecord& record, int code, int thumb);
 
@@ -33,9 +34,21 @@ bool AltWithCharacter(const wxKeyEvent& event) {
   return (code >= 'A' && code <= 'Z') || (code >= '0' && code <= '9');
 }
 
+// What an edit held just before the toolkit is given a key, for the
+// character that key may type (see PutBackSelection).
+void NoteTextAtKey(HWND handle) {
+  WindowRecord* r = FindRecord(handle);
+  if (!r || r->kind != WindowKind::Edit) return;
+  r->textAtKey = GetControlText(*r);
+  EditGetSelection(*r, r->selStartAtKey, r->selEndAtKey);
+  r->keyNoted = true;
+}
+
 void OnKey(HWND handle, wxKeyEvent& event, bool up) {
   const int vk = VirtualKeyOf(event.GetKeyCode());
   if (vk == 0 || !FindRecord(handle)) {
+    // Punctuation has no virtual key here but types all the same.
+    if (!up) NoteTextAtKey(handle);
     event.Skip();
     return;
   }
@@ -58,10 +71,7 @@ void OnKey(HWND handle, wxKeyEvent& event, bool up) {
     }
     return;
   }
-  if (WindowRecord* r = FindRecord(handle); r && r->kind == WindowKind::Edit && !up) {
-    r->textAtKey = GetControlText(*r);
-    EditGetSelection(*r, r->selStartAtKey, r->selEndAtKey);
-  }
+  if (!up) NoteTextAtKey(handle);
   event.Skip();
 }
 
@@ -75,9 +85,12 @@ gboolean SelectAgainIfRefused(gpointer data) {
 
 // The toolkit removes the selection before it tells of the character that
 // replaces it. The edit takes a typed character itself, and its validator
-// may refuse it: both must find the text as the user saw it.
+// may refuse it: both must find the text as the user saw it. Only the first
+// character of the key that was noted can have removed a selection.
 void PutBackSelection(WindowRecord& r) {
-  if (r.selStartAtKey == r.selEndAtKey || GetControlText(r) == r.textAtKey) return;
+  const bool noted = r.keyNoted;
+  r.keyNoted = false;
+  if (!noted || r.selStartAtKey == r.selEndAtKey || GetControlText(r) == r.textAtKey) return;
   const bool wasModified = r.modified;
   SetControlText(r, r.textAtKey);
   r.modified = wasModified;
@@ -217,6 +230,7 @@ void BindNativeEvents(WindowRecord& record) {
       });
       break;
     case WindowKind::Edit:
+      BindEditInserts(record);
       w->Bind(wxEVT_TEXT, [h](wxCommandEvent&) {
         if (WindowRecord* r = FindRecord(h)) EditTextChanged(*r);
       });

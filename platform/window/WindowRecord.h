@@ -54,9 +54,11 @@ struct WindowRecord {
   int textLimit = 0;           // edits and combo edit fields; 0: the default
   std::string lastGoodText;    // multi-line edits: the text before a change that broke the limit
   bool changingText = false;   // a change made by the layer itself
-  // Edits: the text and selection when the toolkit was last given a key.
+  // Edits: the text and selection when the toolkit was last given a key,
+  // until a character of that key has been typed.
   std::string textAtKey;
   int selStartAtKey = 0, selEndAtKey = 0;
+  bool keyNoted = false;
   bool modified = false;
   int scrollMin = 0, scrollMax = 100, scrollPos = 0;
   wxRadioButton* noneRadio = nullptr;  // the hidden member of a radio group

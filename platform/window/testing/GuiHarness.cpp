@@ -83,6 +83,12 @@ std::string ClipboardText() {
   return text;
 }
 
+void SetClipboardText(std::string_view text) {
+  const std::string utf8 = Cp1252ToUtf8(text);
+  gtk_clipboard_set_text(gtk_clipboard_get(GDK_SELECTION_CLIPBOARD), utf8.data(), static_cast<gint>(utf8.size()));
+  internal::Pump();
+}
+
 std::string OutputDir() {
   const char* configured = std::getenv("DIALVEX_CONFIG_DIR");
   std::filesystem::path dir = configured ? configured : std::filesystem::temp_directory_path().string();

@@ -80,6 +80,96 @@ TEST_F(NativeInput, ACharacterTypedOverTheSelectionReplacesItOnlyWhenTaken) {
   EXPECT_EQ(edit->GetText(), "aab");
 }
 
+// Punctuation has no virtual key of its own, so its key down is not
+// delivered: the edit must still see the text as it was before each key,
+// not as it was before an earlier one. Multi-line edits alike.
+TEST_F(NativeInput, TypingOverASelectionKeepsEveryCharacterThroughPunctuation) {
+  TEdit* notes = dialog.MakeChild<TEdit>(102, 64);
+  const std::pair<const char*, const char*> cases[] = {{"0.5", "9.5"}, {"abc", "J."}, {"abc", "D-"}, {"abc", "x,y"}};
+  if (!ShowFocused()) GTEST_SKIP() << "the X server gives this window no focus";
+  for (TEdit* into : {static_cast<TEdit*>(edit), notes}) {
+    ASSERT_TRUE(FocusNatively(into->HWindow()));
+    for (const bool filtered : {false, true}) {
+      if (filtered) into->SetValidator(std::make_unique<TFilterValidator>("0123456789.,-abcxyDJ"));
+      for (const auto& [before, typed] : cases) {
+        into->SetText(before);
+        into->SelectAll();
+        TypeTextNatively(typed);
+        EXPECT_EQ(into->GetText(), typed) << before << (filtered ? " with a filter" : "") << (into == notes ? " multi-line" : "");
+      }
+    }
+  }
+}
+
+// A button that writes into the field the click has just left (a lookup)
+// gives text the user did not type there: it is checked when the user
+// leaves the field again, not at once.
+TEST_F(NativeInput, ATextTheProgramSetsAfterTheFocusLeftIsNotCheckedThen) {
+  edit->SetValidator(std::make_unique<TPXPictureValidator>("#####", false));
+  int clicks = 0;
+  dialog.Bind(ChildId(998), [&](TMessage&) {
+    ++clicks;
+    edit->SetSelection(0, -1);
+    edit->Insert("?");
+  });
+  if (!ShowFocused()) GTEST_SKIP() << "the X server gives this window no focus";
+  const HWND button = GetDlgItem(dialog.HWindow(), 998);
+  ModalScript script;  // a box now is unexpected
+  ClickNatively(button);
+  ASSERT_EQ(clicks, 1);
+  EXPECT_EQ(edit->GetText(), "?");
+  EXPECT_TRUE(script.Boxes().empty());
+  script.OnMessageBox("#####", IDOK);
+  ASSERT_TRUE(FocusNatively(edit->HWindow()));
+  ClickNatively(button);
+  EXPECT_TRUE(script.AllMet());
+  EXPECT_EQ(GetFocus(), edit->HWindow());
+}
+
+// A one-line edit takes a paste up to its first line break, without other
+// control characters, in its case style, as much as fits; a multi-line one
+// keeps line breaks and tabs, cut to fit. Ctrl+V from the keyboard and
+// WM_PASTE from the program paste alike.
+TEST_F(NativeInput, PastedTextIsCutToWhatTheEditTakes) {
+  TEdit* state = dialog.MakeChild<TEdit>(103, 4);  // upper case, 3 characters
+  TEdit* notes = dialog.MakeChild<TEdit>(102, 13);  // multi-line, 12 characters
+  struct Case {
+    TEdit* into;
+    const char* before;
+    int selStart, selEnd;
+    const char* pasted;
+    const char* after;
+  };
+  const Case cases[] = {
+      {edit, "", 0, 0, "ab\r\ncd", "ab"},
+      {edit, "", 0, 0, "ab\ncd", "ab"},
+      {edit, "x", 1, 1, "\r\nab", "x"},
+      {edit, "", 0, 0, "\tx\x1b\x07y\x7f", "xy"},
+      {edit, "", 0, 0, "123456789", "12345"},
+      {edit, "abcd", 1, 3, "WXYZ", "aWXYd"},
+      {edit, "abcde", 5, 5, "x", "abcde"},
+      {state, "", 0, 0, "ny\r\n", "NY"},
+      {notes, "", 0, 0, "one\ntwo\tx", "one\r\ntwo\tx"},
+      {notes, "", 0, 0, "one\r\ntwo", "one\r\ntwo"},
+      {notes, "ab", 2, 2, "0123456789XYZ", "ab0123456789"},
+      {notes, "one\r\ntwo\r\nab", 12, 12, "\nseven", "one\r\ntwo\r\nab"},
+  };
+  if (!ShowFocused()) GTEST_SKIP() << "the X server gives this window no focus";
+  for (const bool keyboard : {true, false}) {
+    for (const Case& c : cases) {
+      c.into->SetText(c.before);
+      ASSERT_TRUE(FocusNatively(c.into->HWindow()));
+      c.into->SetSelection(c.selStart, c.selEnd);
+      SetClipboardText(c.pasted);
+      if (keyboard) PressKeyNatively('V', kControl);
+      else SendMessage(c.into->HWindow(), WM_PASTE, 0, 0);
+      Settle();
+      EXPECT_EQ(c.into->GetText(), c.after) << (keyboard ? "Ctrl+V of " : "WM_PASTE of ") << ::testing::PrintToString(c.pasted);
+      if (std::string_view(c.after) != c.before) EXPECT_TRUE(c.into->IsModified());
+    }
+  }
+}
+
 TEST_F(NativeInput, TabLeavesADropDownComboInOneStepEachWay) {
   if (!ShowFocused(108)) GTEST_SKIP() << "the X server gives this window no focus";
   const HWND box = GetDlgItem(dialog.HWindow(), 108), next = GetDlgItem(dialog.HWindow(), 109);

@@ -53,6 +53,7 @@ class TEdit : public TStatic {
  private:
   void ValidateLater(TMessage& message);
   std::unique_ptr<TValidator> validator_;
+  std::string textAtKillFocus_;
 };
 
 }  // namespace platform

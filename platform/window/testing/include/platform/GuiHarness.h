@@ -33,6 +33,9 @@ void TypeText(HWND window, std::string_view cp1252);
 bool FocusNatively(HWND window);
 void PressKeyNatively(int virtualKey, unsigned modifiers = 0);
 void TypeTextNatively(std::string_view text);
+// A left click through the X server on the middle of the window, which
+// must be shown where the server puts it (see FocusNatively).
+void ClickNatively(HWND window);
 // Clicks and selections as a user makes them (with notifications).
 void Click(HWND control);
 void ClickListItem(HWND list, int index, bool doubleClick = false);
@@ -52,6 +55,9 @@ std::vector<std::string> ComboBoxItems(HWND combo);
 // The text on the desktop's clipboard, as the system holds text
 // (Windows-1252, CR LF); empty when it holds none.
 std::string ClipboardText();
+// Puts text (Windows-1252) on the desktop's clipboard byte for byte, line
+// ends and control characters as given, as another program may.
+void SetClipboardText(std::string_view cp1252);
 
 // While alive, every WinHelp call is recorded (and answered as done)
 // instead of opening the help viewer; a HELP_COMMAND's macro is kept as
