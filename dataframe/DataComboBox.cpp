@@ -33,7 +33,9 @@ void TDataComboBox::FillList() {
   ClearList();
   if (allowNone_) SetItemData(AddString(kNoneEntry), NullId);
   TDataList* list = connection_ == nullptr ? nullptr : connection_->GetList();
+  filledFrom_ = list;
   if (list == nullptr) return;
+  filledAt_ = list->ChangeCount();
   list->ForEach([&](const platform::TStreamable* item) {
     const auto* record = static_cast<const TDataObject*>(item);
     SetItemData(AddString(record->GetText().view()), record->Id());
@@ -72,7 +74,8 @@ void TDataComboBox::SyncSelection() {
     if (text.size() > kMaxTypedText) text.resize(kMaxTypedText);
     if (!text.empty()) {
       TObjectId linked = connection_->LinkByText(Parent(), text.c_str());
-      FillList();
+      const TDataList* list = connection_->GetList();
+      if (list != filledFrom_ || (list != nullptr && list->ChangeCount() != filledAt_)) FillList();
       if (linked != NullId) id = linked;
     }
   }
