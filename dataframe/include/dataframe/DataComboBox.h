@@ -18,7 +18,6 @@
 #include <cstdint>
 
 #include "dataframe/DataConnection.h"
-#include "dataframe/DataList.h"
 #include "appframe/HelpControls.h"
 
 class TDataComboBox : public THelpComboBox {
@@ -55,11 +54,6 @@ class TDataComboBox : public THelpComboBox {
   void SelectId(TObjectId id);
 
   TDataConnection* connection_;
-  // The list the entries were built from, and its change count then: a
-  // typed name that added nothing leaves them true, and a long list is
-  // not built again for it.
-  const TDataList* filledFrom_ = nullptr;
-  std::uint32_t filledAt_ = 0;
   bool allowNone_;
   bool allowNew_;
   bool syncing_ = false;
