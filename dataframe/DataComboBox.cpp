@@ -45,17 +45,16 @@ TObjectId TDataComboBox::EntryId(int index) const {
   return static_cast<TObjectId>(GetItemData(index));
 }
 
+int TDataComboBox::EntryOf(TObjectId id) const {
+  if (id == NullId) return -1;
+  for (int i = allowNone_ ? 1 : 0; i < GetCount(); ++i)
+    if (EntryId(i) == id) return i;
+  return -1;
+}
+
 void TDataComboBox::SelectId(TObjectId id) {
-  int first = allowNone_ ? 1 : 0;
-  if (id != NullId) {
-    for (int i = first; i < GetCount(); ++i) {
-      if (EntryId(i) == id) {
-        SetSelIndex(i);
-        return;
-      }
-    }
-  }
-  SetSelIndex(allowNone_ ? 0 : -1);
+  const int entry = EntryOf(id);
+  SetSelIndex(entry >= 0 ? entry : allowNone_ ? 0 : -1);
 }
 
 void TDataComboBox::SyncSelection() {
@@ -71,8 +70,14 @@ void TDataComboBox::SyncSelection() {
     std::string text = GetText();
     if (text.size() > kMaxTypedText) text.resize(kMaxTypedText);
     if (!text.empty()) {
+      const TDataList* list = connection_->GetList();
+      const std::uint32_t before = list == nullptr ? 0 : list->ChangeCount();
       TObjectId linked = connection_->LinkByText(Parent(), text.c_str());
-      FillList();
+      // The entries are built again for a record that joined the list, or
+      // one this box does not show yet (another box of the dialog added
+      // it); otherwise they still hold, and a long list is not built anew.
+      if (list == nullptr || list->ChangeCount() != before || (linked != NullId && EntryOf(linked) < 0))
+        FillList();
       if (linked != NullId) id = linked;
     }
   }

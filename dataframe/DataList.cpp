@@ -13,6 +13,8 @@ namespace {
 
 constexpr std::uint16_t kDeleteQuestionId = 25;  // "Should the following %s be deleted?\n\n%s"
 constexpr std::uint16_t kObjectNameId = 27;      // "object"
+constexpr std::uint16_t kListFullId = 30;        // "The list of %s is full: a book holds at most %i of them."
+constexpr std::uint16_t kRecordsNameId = 31;     // "records"
 
 const TDataObject& AsRecord(const platform::TStreamable& item) {
   return static_cast<const TDataObject&>(item);
@@ -155,9 +157,23 @@ bool TDataList::EditAt(TWindowsObject* parent, int& index) {
   return ok;
 }
 
+bool TDataList::HasRoomOrSays(TWindowsObject& owner) const {
+  if (HasRoom()) return true;
+  std::uint16_t nameId = GetListNameId();
+  if (nameId == 0) nameId = kRecordsNameId;
+  char name[256];
+  LoadResText(nameId, name);
+  char text[512];
+  FormatResStrInt(kListFullId, text, name, static_cast<std::int16_t>(platform::kMaxCollectionSize));
+  AppMessageBox(ParentWindowHandle(&owner), text, platform::MB_OK | platform::MB_ICONEXCLAMATION);
+  return false;
+}
+
 bool TDataList::NewItem(TWindowsObject* parent, std::unique_ptr<TDataObject> item) {
-  if (item == nullptr || !HasRoom()) return false;
-  if (!item->Edit(parent, true)) return false;
+  if (item == nullptr) return false;
+  // Asked when OK is pressed, so the user sees what was typed when told,
+  // and nothing of the dialog has been taken yet.
+  if (!item->Edit(parent, true, [this](TWindowsObject& dialog) { return HasRoomOrSays(dialog); })) return false;
   return InsertKept(std::move(item));
 }
 

@@ -19,7 +19,7 @@ platform::HWND ParentWindowHandle(TWindowsObject* parent) {
   return parent == nullptr ? nullptr : parent->HWindow();
 }
 
-bool TDataObject::Edit(TWindowsObject* parent, bool isNew) {
+bool TDataObject::Edit(TWindowsObject* parent, bool isNew, const TakeCheck& canTake) {
   std::uint16_t size = DataSize();
   if (size == 0) {
     char text[256];
@@ -31,6 +31,10 @@ bool TDataObject::Edit(TWindowsObject* parent, bool isNew) {
   GetData(buffer.data());
   std::unique_ptr<TDialog> dialog = MakeDialog(parent, buffer.data());
   if (dialog == nullptr || platform::Application == nullptr) return false;
+  if (canTake) {
+    TDialog* shown = dialog.get();
+    dialog->SetOkCheck([&canTake, shown] { return canTake(*shown); });
+  }
   if (std::uint16_t nameId = GetTypeNameId(); nameId != 0) {
     char name[256];
     LoadResText(nameId, name);

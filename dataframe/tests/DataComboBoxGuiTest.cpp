@@ -309,6 +309,34 @@ TEST_F(DataComboBox, AnotherBoxsAdditionDoesNotShiftThisBoxsChoice) {
   EXPECT_EQ(note.first->TargetId(), list->Note(0)->Id());
 }
 
+// A name typed into one box that matches the record another box of the
+// dialog added: linked without a dialog, and the box now lists and shows it.
+TEST_F(DataComboBox, ATypedNameThatAnotherBoxAddedIsShown) {
+  ModalScript script;
+  std::string secondText;
+  std::vector<std::string> secondEntries;
+  script.OnDialog("Edit Existing Note", [&](HWND dialog) {
+    HWND first = GetDlgItem(dialog, kNoteFirstBoxId);
+    platform::SetWindowText(first, "");
+    TypeText(first, "Al");
+    LeaveBox(dialog);
+    HWND second = GetDlgItem(dialog, kNoteSecondBoxId);
+    platform::SetWindowText(second, "");
+    TypeText(second, "al");
+    LeaveBox(dialog);
+    secondText = platform::GetWindowText(second);
+    secondEntries = Entries(second);
+    Press(dialog, IDOK);
+  });
+  script.OnDialog("Add New Note", [](HWND dialog) { Press(dialog, IDOK); });
+  EXPECT_TRUE(note.Edit(nullptr, false));
+  EXPECT_TRUE(script.AllMet());
+  ASSERT_EQ(list->Count(), 3);
+  EXPECT_EQ(secondText, "Al");
+  EXPECT_EQ(secondEntries, (std::vector<std::string>{"(none)", "Al", "Ann", "Bo"}));
+  EXPECT_EQ(note.second->TargetId(), list->Note(0)->Id());
+}
+
 // Cancel by Escape while a typed name is pending: the focus leaves the box
 // as the dialog goes, and nothing is linked or asked.
 TEST_F(DataComboBox, EscapeWithAPendingNameLinksNothing) {

@@ -139,4 +139,62 @@ TEST_F(EditProtocol, NewItemInsertsOnOkAndDisposesOnCancel) {
   EXPECT_EQ(list->IndexOfId(id), 0);
 }
 
+// One short of full, the list takes the record. Full, OK is refused with a
+// box over the dialog, which keeps what the user typed until Cancel, and
+// the list stays as it was. A list without a name of its own calls its
+// records "records".
+TEST_F(EditProtocol, AFullListRefusesOkOverTheDialogUntilCancelled) {
+  auto plain = platform::New<TDataList>(256, 16);
+  struct Case {
+    TDataList* notes;
+    const char* box;
+  } const kCases[] = {
+      {list.get(), "The list of Notes is full: a book holds at most 16380 of them."},
+      {plain.get(), "The list of records is full: a book holds at most 16380 of them."},
+  };
+  // The dialog's link boxes list the current list: kept empty, they fill
+  // at once.
+  auto shown = platform::New<TNoteList>();
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.box);
+    FillTo(*c.notes, platform::kMaxCollectionSize - 1);
+    {
+      ModalScript script;
+      script.OnDialog("Add New Note", Rename("Last"));
+      EXPECT_TRUE(c.notes->NewItem(nullptr, std::make_unique<TNote>()));
+      EXPECT_TRUE(script.AllMet());
+    }
+    ASSERT_EQ(c.notes->Count(), platform::kMaxCollectionSize);
+
+    const std::uint32_t changes = c.notes->ChangeCount();
+    bool disposed = false;
+    auto refused = std::make_unique<TNote>();
+    refused->disposed = &disposed;
+    platform::HWND dialog = nullptr;
+    std::vector<std::string> kept;
+    ModalScript script;
+    script.OnDialog("Add New Note", [&](platform::HWND d) {
+      dialog = d;
+      platform::SetDlgItemText(d, kNoteNameEditId, "One too many");
+      for (int tries = 0; tries < 2; ++tries) {
+        Click(GetDlgItem(d, IDOK));
+        kept.push_back(platform::IsWindowVisible(d) ? platform::GetDlgItemText(d, kNoteNameEditId) : "(closed)");
+      }
+      Click(GetDlgItem(d, platform::IDCANCEL));
+    });
+    script.OnMessageBox(c.box, IDOK);
+    script.OnMessageBox(c.box, IDOK);
+    EXPECT_FALSE(c.notes->NewItem(nullptr, std::move(refused)));
+    EXPECT_TRUE(script.AllMet());
+    EXPECT_EQ(kept, (std::vector<std::string>{"One too many", "One too many"}));
+    ASSERT_EQ(script.Boxes().size(), 2u);
+    EXPECT_EQ(script.Boxes()[0].Text, c.box);
+    EXPECT_EQ(script.Boxes()[0].Owner, dialog);
+    EXPECT_EQ(script.Boxes()[0].Flags, platform::MB_OK | platform::MB_ICONEXCLAMATION);
+    EXPECT_TRUE(disposed);
+    EXPECT_EQ(c.notes->Count(), platform::kMaxCollectionSize);
+    EXPECT_EQ(c.notes->ChangeCount(), changes);
+  }
+}
+
 }  // namespace

@@ -2,6 +2,8 @@
 // dialog, filled from the text.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "support/NoteRecord.h"
 #include "platform/Application.h"
 #include "platform/GuiHarness.h"
@@ -53,6 +55,44 @@ TEST_F(LinkByText, CancelKeepsTheOldTargetAndAddsNothing) {
   EXPECT_EQ(link.LinkByText(nullptr, "Ann"), boId);
   EXPECT_EQ(link.TargetId(), boId);
   EXPECT_EQ(list->Count(), 1);
+}
+
+// A link to a list of its own, not the current one, which the boxes of
+// the new record's dialog list: those stay short and fill at once.
+class TLinkInto : public TNoteConnection {
+ public:
+  explicit TLinkInto(TDataList& list) : list_(list) {}
+  TDataList* GetList() const override { return &list_; }
+
+ private:
+  TDataList& list_;
+};
+
+// One short of full, the new record joins the list and is linked; a full
+// list refuses it over its dialog, and once the user cancels the link
+// keeps its target.
+TEST_F(LinkByText, ANewRecordJoinsAListOneShortOfFullAndAFullOneRefusesIt) {
+  auto notes = platform::New<TNoteList>();
+  for (int i = 0; i < platform::kMaxCollectionSize - 1; ++i)
+    ASSERT_EQ(notes->Insert(std::make_unique<TNote>("Note " + std::to_string(i))), nullptr);
+  list = platform::New<TNoteList>();  // current again, and empty
+  TLinkInto into(*notes);
+  ModalScript script;
+  script.OnDialog("Add New Note", [](platform::HWND dialog) { Click(GetDlgItem(dialog, platform::IDOK)); });
+  const TObjectId ann = into.LinkByText(nullptr, "Ann");
+  EXPECT_TRUE(script.AllMet());
+  ASSERT_EQ(notes->Count(), platform::kMaxCollectionSize);
+  ASSERT_NE(notes->FindById(ann), nullptr);
+
+  script.OnDialog("Add New Note", [](platform::HWND dialog) {
+    Click(GetDlgItem(dialog, platform::IDOK));
+    Click(GetDlgItem(dialog, platform::IDCANCEL));
+  });
+  script.OnMessageBox("The list of Notes is full: a book holds at most 16380 of them.", platform::IDOK);
+  EXPECT_EQ(into.LinkByText(nullptr, "Bea"), ann);
+  EXPECT_TRUE(script.AllMet());
+  EXPECT_EQ(into.TargetId(), ann);
+  EXPECT_EQ(notes->Count(), platform::kMaxCollectionSize);
 }
 
 }  // namespace

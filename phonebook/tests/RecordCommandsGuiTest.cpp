@@ -6,12 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "platform/Help.h"
 #include "platform/MessageBox.h"
 #include "records/AddressDialog.h"
+#include "records/MarriageDialog.h"
 #include "records/PersonDialog.h"
 #include "records/ZipCodeDialog.h"
 #include "support/ViewWindowFixture.h"
@@ -73,6 +75,10 @@ struct AddCase {
   const char* caption;
   std::function<void(HWND)> fill;
   const char* listed;  // the new record's list text
+  int field;           // a control that shows what fill entered
+  const char* entered;
+  const char* full;  // the box that says the kind's list is full
+  std::function<std::unique_ptr<TDataObject>()> blank;
 };
 
 const AddCase kAddCases[] = {
@@ -82,17 +88,24 @@ const AddCase kAddCases[] = {
        TypeText(GetDlgItem(d, TPersonDialog::kCommonNameId), "Zoe");
        TypeText(GetDlgItem(d, TPersonDialog::kLastId), "Zed");
      },
-     "Zoe Zed"},
-    {vkMarriages, "Add New Marriage", [](HWND) {}, " &  "},
+     "Zoe Zed", TPersonDialog::kLastId, "Zed", "The list of People is full: a book holds at most 16380 of them.",
+     [] { return std::make_unique<TPerson>(); }},
+    {vkMarriages, "Add New Marriage", [](HWND) {}, " &  ", TMarriageDialog::kHusbandId, "(none)",
+     "The list of Marriages is full: a book holds at most 16380 of them.",
+     [] { return std::make_unique<TMarriage>(); }},
     {vkAddresses, "Add New Address",
-     [](HWND d) { TypeText(GetDlgItem(d, TAddressDialog::kStreetId), "7 New St"); }, "00000 : 7 New St"},
+     [](HWND d) { TypeText(GetDlgItem(d, TAddressDialog::kStreetId), "7 New St"); }, "00000 : 7 New St",
+     TAddressDialog::kStreetId, "7 New St", "The list of Addresses is full: a book holds at most 16380 of them.",
+     [] { return std::make_unique<TAddress>(); }},
     {vkZipCodes, "Add New Zip Code",
      [](HWND d) {
        TypeText(GetDlgItem(d, TZipCodeDialog::kCityId), "Nowhere");
        TypeText(GetDlgItem(d, TZipCodeDialog::kStateId), "NH");
        TypeText(GetDlgItem(d, TZipCodeDialog::kZipId), "03999");
      },
-     "Nowhere, NH 03999"},
+     "Nowhere, NH 03999", TZipCodeDialog::kCityId, "Nowhere",
+     "The list of ZipCodes is full: a book holds at most 16380 of them.",
+     [] { return std::make_unique<TZipCode>(); }},
 };
 
 // OK adds the record, selects and shows it and marks the book modified;
@@ -121,6 +134,62 @@ TEST_F(RecordCommands, AddEveryKind) {
     ExpectViewRebuilt(c.kind);
     EXPECT_TRUE(Modified());
     Main().DataFile->SetModified(false);
+  }
+}
+
+// One short of full, a kind's list takes the record Add makes. Full, OK is
+// refused with a box over the record's dialog, which keeps what the user
+// entered until Cancel, and the book is left as it was.
+TEST_F(RecordCommands, AddToAFullListIsRefusedOverTheDialog) {
+  for (const AddCase& c : kAddCases) {
+    SCOPED_TRACE(c.caption);
+    ShowKind(c.kind);
+    TDataList& list = *ViewList(Book(), c.kind);
+    std::set<TObjectId> fixtureIds;
+    list.ForEach([&](const platform::TStreamable* item) { fixtureIds.insert(static_cast<const TDataObject*>(item)->Id()); });
+    while (list.Count() < platform::kMaxCollectionSize - 1) ASSERT_EQ(list.Insert(c.blank()), nullptr);
+    {
+      ModalScript script;
+      script.OnDialog(c.caption, [&](HWND d) {
+        c.fill(d);
+        Press(d, IDOK);
+      });
+      Push(idAddButton);
+      EXPECT_TRUE(script.AllMet());
+    }
+    ASSERT_EQ(list.Count(), platform::kMaxCollectionSize);
+    ASSERT_GE(Selected(), 0);
+    EXPECT_EQ(platform::testing::ListBoxItems(Control(idItemList))[static_cast<std::size_t>(Selected())], c.listed);
+    EXPECT_TRUE(Modified());
+    Main().DataFile->SetModified(false);
+
+    const std::uint32_t changes = Book().ChangeCount();
+    const int selected = Selected();
+    HWND dialog = nullptr;
+    std::string kept;
+    ModalScript script;
+    script.OnDialog(c.caption, [&](HWND d) {
+      dialog = d;
+      c.fill(d);
+      Press(d, IDOK);
+      kept = platform::IsWindowVisible(d) ? platform::GetDlgItemText(d, c.field) : "(closed)";
+      Press(d, IDCANCEL);
+    });
+    script.OnMessageBox(c.full, IDOK);
+    Push(idAddButton);
+    EXPECT_TRUE(script.AllMet());
+    ASSERT_EQ(script.Boxes().size(), 1u);
+    EXPECT_EQ(script.Boxes()[0].Owner, dialog);
+    EXPECT_EQ(script.Boxes()[0].Flags, platform::MB_OK | platform::MB_ICONEXCLAMATION);
+    EXPECT_EQ(kept, c.entered);
+    EXPECT_EQ(list.Count(), platform::kMaxCollectionSize);
+    EXPECT_EQ(Book().ChangeCount(), changes);
+    EXPECT_FALSE(Modified());
+    EXPECT_EQ(Selected(), selected);
+    // The next kind's dialog lists this one in its link boxes, which would
+    // take the window layer minutes to fill with all of them.
+    for (auto& item : list.DeleteAll())
+      if (fixtureIds.count(static_cast<TDataObject&>(*item).Id()) != 0) ASSERT_EQ(list.Insert(std::move(item)), nullptr);
   }
 }
 

@@ -116,6 +116,7 @@ bool TDialog::Create() {
 
 void TDialog::Ok(TMessage&) {
   if (!CanClose()) return;
+  if (okCheck_ && !okCheck_()) return;
   TransferData(TransferFlag::Get);
   EndDlg(IDOK);
 }

@@ -47,6 +47,8 @@ class TDataComboBox : public THelpComboBox {
  private:
   // The id the entry stands for; NullId for "(none)" and for -1.
   TObjectId EntryId(int index) const;
+  // The entry of id, below the "(none)" one; -1 when it has none.
+  int EntryOf(TObjectId id) const;
   // Selects the entry of id: "(none)" for an id that has no entry when
   // there is one, else no entry and an empty edit field.
   void SelectId(TObjectId id);

@@ -53,10 +53,14 @@ class TDataList : public platform::TSortedCollection {
   // range gives false and shows nothing.
   virtual bool EditAt(TWindowsObject* parent, int& index);
   // Lets the user fill in a new record in its "Add New %s" dialog; on OK the
-  // list takes it, otherwise it is disposed.
+  // list takes it, otherwise it is disposed. A full list refuses OK with a
+  // box over the dialog, which stays open for the user to cancel.
   virtual bool NewItem(TWindowsObject* parent, std::unique_ptr<TDataObject> item);
   // Asks whether to delete the item; on Yes removes and disposes it.
   virtual bool DeleteItem(TWindowsObject* parent, TDataObject* item);
+  // The string id of the list's name as the user knows it ("People", ...),
+  // for the box that says it is full; 0: it is called "records".
+  virtual std::uint16_t GetListNameId() const { return 0; }
 
   // The last item in list order for which CompareContents(key, item) is 0.
   TDataObject* FindMatching(const TDataObject& key) const;
@@ -86,6 +90,8 @@ class TDataList : public platform::TSortedCollection {
   // one id, which only a damaged file holds) is kept beside it rather than
   // lost. False, with the item disposed, only when the list is full.
   bool InsertKept(std::unique_ptr<TStreamable> item);
+  // Whether one more record fits; when not, a box over owner says so.
+  bool HasRoomOrSays(TWindowsObject& owner) const;
 
   std::unordered_multimap<TObjectId, TDataObject*> byId_;
   std::uint32_t changes_ = 0;

@@ -16,6 +16,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "platform/FixedString.h"
@@ -63,7 +64,11 @@ class TDataObject : public platform::TStreamable {
   // result when the user presses OK. parent owns the dialog and any box;
   // isNew only chooses the caption ("Add New %s" or "Edit Existing %s").
   // True when the dialog ended with OK and the record took its values.
-  bool Edit(TWindowsObject* parent, bool isNew);
+  // canTake, when given, is asked each time OK is pressed, before anything
+  // is collected, with the dialog to own any box it shows: false keeps the
+  // dialog open with what the user entered, to correct or cancel.
+  using TakeCheck = std::function<bool(TWindowsObject& dialog)>;
+  bool Edit(TWindowsObject* parent, bool isNew, const TakeCheck& canTake = {});
 
  private:
   TObjectId id_ = NullId;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -23,6 +24,14 @@ class NoteListFixture : public ::testing::Test {
     TNote* added = note.get();
     EXPECT_EQ(list->Insert(std::move(note)), nullptr);
     return added;
+  }
+  // Fills a list to count notes, "Note 00000" on, in list order.
+  static void FillTo(TDataList& notes, int count) {
+    char name[16];
+    while (notes.Count() < count) {
+      std::snprintf(name, sizeof name, "Note %05d", notes.Count());
+      ASSERT_EQ(notes.Insert(std::make_unique<TNote>(name)), nullptr);
+    }
   }
   std::vector<std::string> Names() const {
     std::vector<std::string> names;

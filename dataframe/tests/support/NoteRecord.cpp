@@ -22,7 +22,8 @@ std::unique_ptr<TNoteConnection> GetLink(platform::TStream& s) {
 }
 
 constexpr char kNoteName[] = "Note";
-const platform::StringResource kNoteStrings[] = {{kNoteNameId, 4, kNoteName}};
+constexpr char kNotesName[] = "Notes";
+const platform::StringResource kNoteStrings[] = {{kNoteNameId, 4, kNoteName}, {kNotesNameId, 5, kNotesName}};
 
 }  // namespace
 
@@ -101,5 +102,5 @@ void RegisterNoteTypes() {
   platform::RegisterType<TNote>(kNoteType);
   platform::RegisterType<TNoteList>(kNoteListType);
   platform::RegisterType<TNoteConnection>(kNoteConnectionType);
-  platform::RegisterStringTable(kNoteStrings, 1);
+  platform::RegisterStringTable(kNoteStrings, 2);
 }

@@ -17,6 +17,7 @@ inline constexpr std::uint16_t kNoteType = 0x7A01;
 inline constexpr std::uint16_t kNoteListType = 0x7A02;
 inline constexpr std::uint16_t kNoteConnectionType = 0x7A03;
 inline constexpr std::uint16_t kNoteNameId = 60001;  // "Note"
+inline constexpr std::uint16_t kNotesNameId = 60002;  // "Notes"
 
 // The note dialog's template and controls (tests/data/NoteDialog.*).
 inline constexpr int kNoteDialogId = 30001;
@@ -98,6 +99,7 @@ class TNoteList : public TDataList {
 
   int Compare(const TStreamable& key1, const TStreamable& key2) const override;
   void MakeCurrent() override { CurrentNoteList = this; }
+  std::uint16_t GetListNameId() const override { return kNotesNameId; }
   int CompareContents(const TDataObject& key, const TDataObject& item) const override;
 
   TNote* Note(int index) const { return static_cast<TNote*>(ItemAt(index)); }

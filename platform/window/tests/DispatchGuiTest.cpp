@@ -11,6 +11,7 @@
 #include "platform/Control.h"
 #include "platform/ControlMessages.h"
 #include "platform/Dialog.h"
+#include "platform/Edit.h"
 #include "platform/GuiHarness.h"
 #include "platform/MessageBox.h"
 #include "platform/WindowApi.h"
@@ -172,6 +173,36 @@ TEST_F(ModalTest, ExecDialogReturnsTheEndingButtonAndDisposesTheDialog) {
   EXPECT_EQ(app.ExecDialog(std::make_unique<TDialog>(nullptr, kSimple)), IDCANCEL);
   EXPECT_EQ(seen, "Simple");
   EXPECT_TRUE(script.AllMet());
+}
+
+// A refused OK check keeps the dialog open as the user left it and
+// collects nothing; once the check agrees, OK ends the dialog as usual.
+TEST_F(ModalTest, ARefusedOkCheckKeepsTheDialogOpenAndCollectsNothing) {
+  TApplication app("Test");
+  char text[20] = "before";
+  auto dialog = std::make_unique<TDialog>(nullptr, kSimple);
+  dialog->MakeChild<TEdit>(101, static_cast<int>(sizeof text));
+  dialog->TransferBuffer = text;
+  bool agree = false;
+  int checks = 0;
+  dialog->SetOkCheck([&] {
+    ++checks;
+    EXPECT_STREQ(text, "before");  // asked before anything is collected
+    return agree;
+  });
+  ModalScript script;
+  std::string kept;
+  script.OnDialog("Simple", [&](HWND d) {
+    SetDlgItemText(d, 101, "typed");
+    Click(GetDlgItem(d, IDOK));
+    kept = IsWindowVisible(d) ? GetDlgItemText(d, 101) : "(closed)";
+    agree = true;
+    Click(GetDlgItem(d, IDOK));
+  });
+  EXPECT_EQ(app.ExecDialog(std::move(dialog)), IDOK);
+  EXPECT_EQ(kept, "typed");
+  EXPECT_EQ(checks, 2);
+  EXPECT_STREQ(text, "typed");
 }
 
 TEST_F(ModalTest, ADialogThatCannotBeMadeGivesCancelWithoutOpening) {

@@ -20,6 +20,8 @@ inline constexpr std::uint16_t kAddressType = 0x1100;
 inline constexpr std::uint16_t kAddressListType = 0x1103;
 inline constexpr std::uint16_t kAddressConnectionType = 0x1104;
 inline constexpr std::uint16_t kAddressNameId = 16417;  // "Address"
+// The list's name, as the main window's views call it.
+inline constexpr std::uint16_t kAddressesNameId = 16424;  // "Addresses"
 
 // The address dialog's transfer record, in the order of its controls.
 #pragma pack(push, 1)
@@ -71,6 +73,7 @@ class TAddressList : public TDataList {
   // By sort key apart from the case of a to z, then by id.
   int Compare(const TStreamable& key1, const TStreamable& key2) const override;
   void MakeCurrent() override;
+  std::uint16_t GetListNameId() const override { return kAddressesNameId; }
   // The same resolved ZIP code and the same street apart from case.
   int CompareContents(const TDataObject& key, const TDataObject& item) const override;
 };

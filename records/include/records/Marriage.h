@@ -22,6 +22,8 @@
 inline constexpr std::uint16_t kMarriageType = 0x1120;
 inline constexpr std::uint16_t kMarriageListType = 0x1121;
 inline constexpr std::uint16_t kMarriageNameId = 16418;  // "Marriage"
+// The list's name, as the main window's views call it.
+inline constexpr std::uint16_t kMarriagesNameId = 16423;  // "Marriages"
 inline constexpr int kChildren = 8;
 
 // The marriage dialog's transfer record, in the order of its controls.
@@ -74,4 +76,5 @@ class TMarriageList : public TDataList {
   // By sort key apart from the case of a to z, then by id.
   int Compare(const TStreamable& key1, const TStreamable& key2) const override;
   void MakeCurrent() override;
+  std::uint16_t GetListNameId() const override { return kMarriagesNameId; }
 };

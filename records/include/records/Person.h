@@ -23,6 +23,8 @@ inline constexpr std::uint16_t kPersonType = 0x1110;
 inline constexpr std::uint16_t kPersonListType = 0x1112;
 inline constexpr std::uint16_t kPersonConnectionType = 0x1113;
 inline constexpr std::uint16_t kPersonNameId = 16416;  // "Person"
+// The list's name, as the main window's views call it.
+inline constexpr std::uint16_t kPeopleNameId = 16422;  // "People"
 
 // The person dialog's transfer record, in the order of its controls (which
 // is not the order of the record's fields).
@@ -82,6 +84,7 @@ class TPersonList : public TDataList {
   // By sort key apart from the case of a to z, then by id.
   int Compare(const TStreamable& key1, const TStreamable& key2) const override;
   void MakeCurrent() override;
+  std::uint16_t GetListNameId() const override { return kPeopleNameId; }
   // The same last and common name apart from the case of a to z.
   int CompareContents(const TDataObject& key, const TDataObject& item) const override;
 };

@@ -20,6 +20,8 @@ inline constexpr std::uint16_t kZipCodeType = 0x1130;
 inline constexpr std::uint16_t kZipCodeListType = 0x1132;
 inline constexpr std::uint16_t kZipCodeConnectionType = 0x1133;
 inline constexpr std::uint16_t kZipCodeNameId = 16419;  // "Zip Code"
+// The list's name, as the main window's views call it.
+inline constexpr std::uint16_t kZipCodesNameId = 16425;  // "ZipCodes"
 
 // The ZIP code dialog's transfer record: City, State, Zip, in the order of
 // its controls, NUL-terminated texts.
@@ -74,6 +76,7 @@ class TZipCodeList : public TDataList {
   // By ZIP code (signed), then by id.
   int Compare(const TStreamable& key1, const TStreamable& key2) const override;
   void MakeCurrent() override;
+  std::uint16_t GetListNameId() const override { return kZipCodesNameId; }
   // The same ZIP code, state and city, apart from the case of a to z.
   int CompareContents(const TDataObject& key, const TDataObject& item) const override;
 };

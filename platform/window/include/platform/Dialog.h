@@ -2,7 +2,9 @@
 // application's ExecDialog) and the dialog-style top-level window.
 #pragma once
 
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "platform/Resources.h"
 #include "platform/Window.h"
@@ -26,9 +28,13 @@ class TDialog : public TWindowsObject {
 
   // Binds the controls and fills them from the transfer buffer.
   void SetupWindow() override;
-  // OK: CanClose (every control valid), collect into the transfer buffer,
-  // end with IDOK. Cancel: end with IDCANCEL.
+  // OK: CanClose (every control valid), then the OK check, collect into
+  // the transfer buffer, end with IDOK. Cancel: end with IDCANCEL.
   virtual void Ok(TMessage& message);
+  // A check of the dialog's owner that OK runs once every control agrees,
+  // before anything is collected: false keeps the dialog open as it is
+  // (the check tells the user why). Empty: none.
+  void SetOkCheck(std::function<bool()> check) { okCheck_ = std::move(check); }
   virtual void Cancel(TMessage& message);
   void WMClose(TMessage& message) override;
   // Ends a modal run with result; destroys a modeless dialog.
@@ -44,6 +50,7 @@ class TDialog : public TWindowsObject {
 
  private:
   ResourceId name_;
+  std::function<bool()> okCheck_;
   bool setupFailed_ = false;
   bool modal_ = false;
 };
