@@ -71,6 +71,13 @@ std::vector<std::string> ComboBoxItems(HWND combo) {
   return ReadItems(combo, CB_GETCOUNT, CB_GETLBTEXTLEN, CB_GETLBTEXT);
 }
 
+int NaturalHeight(HWND control) {
+  wxWindow* window = internal::ToolkitWindowOf(control);
+  if (!window) return 0;
+  window->InvalidateBestSize();
+  return window->GetBestSize().GetHeight();
+}
+
 std::string ClipboardText() {
   gchar* utf8 = gtk_clipboard_wait_for_text(gtk_clipboard_get(GDK_SELECTION_CLIPBOARD));
   if (utf8 == nullptr) return {};

@@ -49,6 +49,10 @@ void SetKeyDown(int virtualKey, bool down);
 std::vector<std::string> ListBoxItems(HWND list);
 std::vector<std::string> ComboBoxItems(HWND combo);
 
+// The height in pixels the toolkit asks for the control, in its font and
+// with what it shows now; a control lower than that cuts its text.
+int NaturalHeight(HWND control);
+
 // The text on the desktop's clipboard, as the system holds text
 // (Windows-1252, CR LF); empty when it holds none.
 std::string ClipboardText();
