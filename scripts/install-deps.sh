@@ -7,7 +7,8 @@ packages=(
   cmake ninja-build g++ pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   libwxgtk3.2-dev libgtk-3-dev libpango1.0-dev libcairo2-dev
-  xvfb xauth fonts-liberation xdg-utils
+  xvfb xauth fonts-liberation
+  xdg-utils
 )
 # Fuzzing and the ZIP benchmark's peer are optional extras: when they cannot
 # be installed here, the packages above still are, and only the scripts that
