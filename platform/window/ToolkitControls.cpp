@@ -293,7 +293,7 @@ void FitComboHeight(WindowRecord& record) {
   if (empty) choice->Clear();
   else choice->SetSelection(selected);
   choice->InvalidateBestSize();
-  if (height > choice->GetSize().GetHeight()) choice->SetSize(-1, -1, -1, height);
+  if (height > choice->GetSize().GetHeight()) choice->SetSize(wxSize(choice->GetSize().GetWidth(), height));
 }
 
 ListBoxWidget* ListBoxOf(WindowRecord& record) {
