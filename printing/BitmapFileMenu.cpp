@@ -13,7 +13,21 @@ constexpr std::uint16_t sBitmapFilter = 18;     // Bitmap (*.BMP),*.BMP,,,
 constexpr std::uint16_t sBitmapItem = 837;      // &Bitmap file...\t%s
 constexpr std::uint16_t sSelectBitmap = 838;    // Select Bitmap
 
+// The most of a name the item shows: a long path would make the menu
+// wider than the screen.
+constexpr std::size_t kShownName = 48;
+
+// A name too long for the item keeps its start and, longer, its end with
+// the file's own name; "..." stands for what is left out between them.
+std::string ShortenedInTheMiddle(const std::string& name) {
+  if (name.size() <= kShownName) return name;
+  const std::size_t kept = kShownName - 3;
+  const std::size_t head = kept / 3;
+  return name.substr(0, head) + "..." + name.substr(name.size() - (kept - head));
+}
+
 void RewriteItem(platform::HMENU menu, int itemId, int beforeId, std::string name) {
+  name = ShortenedInTheMiddle(name);
   MakeLower(name.data(), name.size());
   char text[256];
   FormatRes(sBitmapItem, text, name);

@@ -9,6 +9,7 @@ packages=(
   libwxgtk3.2-dev libgtk-3-dev libpango1.0-dev libcairo2-dev
   xvfb xauth fonts-liberation
   cups printer-driver-cups-pdf poppler-utils
+  xdg-utils
 )
 # Fuzzing and the ZIP benchmark's peer are optional extras: when they cannot
 # be installed here, the packages above still are, and only the scripts that

@@ -64,15 +64,15 @@ class BitmapCommands : public MainWindowFixture {
 const std::vector<int> kOptions = {cmEnvelopeOptions, cmDateFormat, 0, cmBitmapFileCommand,
                                    cmClearBitmapFileCommand, cmEditBitmapFile};
 
-TEST_F(BitmapCommands, TheItemShowsTheStoredNameWholeAndLowerCased) {
-  // Longer than the 63 characters a setting once held.
+TEST_F(BitmapCommands, TheItemShowsALongNameShortenedInItsMiddle) {
+  // Longer than the menu has room for (a short one shows whole below): the
+  // setting stays whole, and so do the start of the path and its end with
+  // the file's name.
   const std::string name = "/Home/J.Smith/Pictures/Letterheads for the Family/2027/Main Logo.BMP";
-  ASSERT_GT(name.size(), 63u);
   SetIni("BitmapFile=" + name + "\r\n");
   Start();
-  std::string lower = name;
-  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  EXPECT_EQ(ItemText(), "&Bitmap file...\t" + lower);
+  EXPECT_EQ(ItemText(), "&Bitmap file...\t/home/j.smith/p... the family/2027/main logo.bmp");
+  EXPECT_EQ(BitmapFileSetting(), name);
   EXPECT_EQ(OptionsItems(), kOptions);
 }
 

@@ -4,12 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 
 #include "platform/BufStream.h"
 #include "platform/ControlMessages.h"
+#include "platform/Dialog.h"
 #include "platform/MessageBox.h"
 #include "platform/GuiHarness.h"
 #include "platform/Menu.h"
+#include "platform/Resources.h"
 #include "platform/WindowApi.h"
 #include "support/MainWindowFixture.h"
 
@@ -18,6 +21,7 @@ namespace {
 using platform::testing::ChooseMenuItem;
 using platform::testing::ComboBoxItems;
 using platform::testing::ModalScript;
+using platform::testing::NaturalHeight;
 using platform::testing::PumpMessages;
 using platform::internal::NativeDialogRequest;
 
@@ -157,6 +161,43 @@ TEST_F(MainWindow, IsDrawnWithASmallBookOpen) {
     platform::testing::Click(platform::GetDlgItem(about, platform::IDOK));
   });
   ChooseMenuItem(Window(), cmAbout);
+}
+
+// The closed "Type of data" box shows each kind's name whole, the tails of
+// p, g and y too.
+TEST_F(MainWindow, TypeOfDataShowsEveryKindWhole) {
+  StartOnSmallBook();
+  const platform::HWND box = Control(idTypeCombo);
+  for (int kind = vkPeople; kind <= vkAnniversaries; ++kind) {
+    platform::testing::SelectComboItem(box, kind);
+    PumpMessages();
+    EXPECT_GE(platform::GetWindowRect(box).Height(), NaturalHeight(box)) << ComboBoxItems(box)[kind];
+    EXPECT_TRUE(platform::testing::RenderToPng(Window(), PngPath("main-view-" + std::to_string(kind) + ".png")));
+  }
+}
+
+// Every combo box of every template of the program, made at the system font
+// as the program makes them, is as high as a line of its font asks.
+TEST_F(MainWindow, EveryComboBoxOfTheProgramShowsAWholeLine) {
+  Start();
+  int boxes = 0;
+  for (const platform::TDialogTemplate* tmpl : platform::AllDialogTemplates()) {
+    const bool frame = !tmpl->MenuName.empty() || !tmpl->ClassName.empty();
+    std::unique_ptr<platform::TDialog> window;
+    if (frame) window = std::make_unique<platform::TDlgWindow>(nullptr, tmpl->Name);
+    else window = std::make_unique<platform::TDialog>(nullptr, tmpl->Name);
+    ASSERT_TRUE(window->Create()) << tmpl->Name;
+    for (const platform::TControlTemplate& control : tmpl->Controls) {
+      if (control.ClassName != "combobox") continue;
+      const platform::HWND box = platform::GetDlgItem(window->HWindow(), control.Id);
+      platform::SendMessage(box, platform::CB_ADDSTRING, 0, reinterpret_cast<platform::LPARAM>("Marriages"));
+      platform::SendMessage(box, platform::CB_SETCURSEL, 0, 0);
+      PumpMessages();
+      EXPECT_GE(platform::GetWindowRect(box).Height(), NaturalHeight(box)) << tmpl->Name << " " << control.Id;
+      ++boxes;
+    }
+  }
+  EXPECT_GT(boxes, 0);
 }
 
 }  // namespace

@@ -101,6 +101,7 @@ WindowRecord* BuildFromTemplate(const TDialogTemplate& tmpl, HWND owner, bool fr
     if (!(control.Style & WS_VISIBLE)) c->window->Hide();
     if (c->defaultButton) static_cast<wxButton*>(c->window)->SetDefault();
     if (c->kind == WindowKind::Button) FitButton(*c);
+    if (c->kind == WindowKind::ComboBox) FitComboHeight(*c);
     if (c->kind == WindowKind::CheckBox || c->kind == WindowKind::RadioButton) FitChoiceText(*c);
     record.controls.push_back(c->handle);
   }

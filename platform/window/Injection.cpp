@@ -112,14 +112,10 @@ void InjectText(HWND window, std::string_view text) {
   }
 }
 
-namespace {
-
 // The X server's events take a few rounds to arrive.
 void Settle() {
   for (int i = 0; i < 20; ++i) Pump();
 }
-
-}  // namespace
 
 void PressKeyNatively(int vk, unsigned modifiers) {
   int key = ToolkitKeyOf(vk);
@@ -249,8 +245,6 @@ void Pump() {
   }
 }
 
-namespace {
-
 bool RenderToolkitWindowToPng(wxWindow* w, const std::string& path) {
   if (!w->IsShown()) w->Show();
   w->Update();
@@ -273,8 +267,6 @@ bool RenderToolkitWindowToPng(wxWindow* w, const std::string& path) {
   cairo_surface_destroy(surface);
   return ok;
 }
-
-}  // namespace
 
 bool RenderToPng(HWND window, const std::string& path) {
   WindowRecord* r = FindRecord(window);

@@ -131,7 +131,8 @@ wxWindow* MakeEdit(wxWindow* parent, const TControlTemplate& c, const wxRect& r)
   if (c.Style & ES_NOHIDESEL) flags |= wxTE_NOHIDESEL;
   if ((c.Style & 3) == ES_CENTER) flags |= wxTE_CENTRE;
   if ((c.Style & 3) == ES_RIGHT) flags |= wxTE_RIGHT;
-  if ((c.Style & ES_MULTILINE) && !(c.Style & ES_AUTOHSCROLL) && !(c.Style & WS_HSCROLL)) flags |= wxTE_WORDWRAP;
+  // A multi-line edit without a horizontal scroll wraps at blanks, and
+  // inside a word wider than a line: the toolkit's default for it.
   if ((c.Style & ES_MULTILINE) && (c.Style & WS_HSCROLL)) flags |= wxHSCROLL | wxTE_DONTWRAP;
   flags |= (c.Style & WS_BORDER) ? wxBORDER_THEME : wxBORDER_NONE;
   auto* edit = new TabStopControl<wxTextCtrl>(parent, wxID_ANY, wxString(), r.GetPosition(), r.GetSize(), flags);
@@ -275,6 +276,24 @@ void FitChoiceText(WindowRecord& record) {
   font.SetFractionalPointSize(std::max(6.0, font.GetFractionalPointSize() * room / textWidth));
   control->SetFont(font);
   control->InvalidateBestSize();
+}
+
+void FitComboHeight(WindowRecord& record) {
+  auto* choice = dynamic_cast<wxChoice*>(record.window);
+  if (!choice) return;
+  // A list without items is measured for its arrow alone, lower than a
+  // line of its font: an item with ascenders and descenders is measured
+  // and taken away again.
+  const bool empty = choice->IsEmpty();
+  const int selected = choice->GetSelection();
+  if (empty) choice->Append("Xgjpqy|");
+  choice->SetSelection(0);
+  choice->InvalidateBestSize();
+  const int height = choice->GetBestSize().GetHeight();
+  if (empty) choice->Clear();
+  else choice->SetSelection(selected);
+  choice->InvalidateBestSize();
+  if (height > choice->GetSize().GetHeight()) choice->SetSize(wxSize(choice->GetSize().GetWidth(), height));
 }
 
 ListBoxWidget* ListBoxOf(WindowRecord& record) {

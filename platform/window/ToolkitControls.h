@@ -29,6 +29,10 @@ void FitButton(WindowRecord& record);
 // font.
 void FitChoiceText(WindowRecord& record);
 
+// Makes a closed drop-down box at least as high as a line of its font
+// needs, once it has the dialog's font.
+void FitComboHeight(WindowRecord& record);
+
 // The owner-drawn list box: the toolkit's list cannot show several columns
 // or no selection, and tells apart neither user nor program selections.
 class ListBoxWidget;

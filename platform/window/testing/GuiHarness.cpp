@@ -5,9 +5,12 @@
 
 #include <gtest/gtest.h>
 #include <gtk/gtk.h>
+#include <wx/button.h>
 #include <wx/dialog.h>
 #include <wx/modalhook.h>
 #include <wx/msgdlg.h>
+#include <wx/statbmp.h>
+#include <wx/stattext.h>
 
 #include "platform/ControlMessages.h"
 #include "platform/Cp1252.h"
@@ -71,6 +74,13 @@ std::vector<std::string> ComboBoxItems(HWND combo) {
   return ReadItems(combo, CB_GETCOUNT, CB_GETLBTEXTLEN, CB_GETLBTEXT);
 }
 
+int NaturalHeight(HWND control) {
+  wxWindow* window = internal::ToolkitWindowOf(control);
+  if (!window) return 0;
+  window->InvalidateBestSize();
+  return window->GetBestSize().GetHeight();
+}
+
 std::string ClipboardText() {
   gchar* utf8 = gtk_clipboard_wait_for_text(gtk_clipboard_get(GDK_SELECTION_CLIPBOARD));
   if (utf8 == nullptr) return {};
@@ -99,13 +109,105 @@ std::string OutputDir() {
 
 enum Kind { kDialog, kBox, kNative };
 
+namespace {
+
+// The act of the live RealMessageBoxes, and the box it is shown.
+std::function<void(const ShownBox&)>* gRealBoxAct = nullptr;
+wxDialog* gShownBox = nullptr;
+
+bool IsLayerBox(const wxDialog* dialog) { return dialog->GetName() == "message-box"; }
+
+ShownBox ViewOf(wxDialog* box) {
+  ShownBox view;
+  view.Caption = Utf8ToCp1252(box->GetTitle().utf8_string());
+  const wxWindow* focus = wxWindow::FindFocus();
+  for (wxWindow* child : box->GetChildren()) {
+    if (auto* picture = dynamic_cast<wxStaticBitmap*>(child)) {
+      std::string name = picture->GetName().utf8_string();
+      if (name.rfind("wxART_", 0) == 0) name.erase(0, 6);
+      for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+      view.Icon = name;
+      const wxBitmap bitmap = picture->GetBitmap();
+      view.IconShown = bitmap.IsOk() && bitmap.GetWidth() > 1 && picture->IsShown();
+    } else if (auto* button = dynamic_cast<wxButton*>(child)) {
+      view.Buttons.push_back(Utf8ToCp1252(button->GetLabel().utf8_string()));
+      if (focus == button) view.Focused = view.Buttons.back();
+    } else if (auto* text = dynamic_cast<wxStaticText*>(child)) {
+      view.Text = Utf8ToCp1252(text->GetLabelText().utf8_string());
+      for (char& c : view.Text)
+        if (c == '\n') c = ' ';  // where the box wrapped it
+    }
+  }
+  return view;
+}
+
+class RealBoxHook : public wxModalDialogHook {
+ protected:
+  int Enter(wxDialog* dialog) override {
+    if (!gRealBoxAct || !IsLayerBox(dialog)) return wxID_NONE;
+    gShownBox = dialog;
+    dialog->CallAfter([dialog] {
+      internal::Settle();
+      (*gRealBoxAct)(ViewOf(dialog));
+      if (dialog->IsModal()) {
+        ADD_FAILURE() << "the message box \"" << dialog->GetTitle().utf8_string() << "\" was left open";
+        dialog->EndModal(wxID_CANCEL);
+      }
+    });
+    return wxID_NONE;
+  }
+  void Exit(wxDialog* dialog) override {
+    if (dialog == gShownBox) gShownBox = nullptr;
+  }
+};
+
+}  // namespace
+
+RealMessageBoxes::RealMessageBoxes(std::function<void(const ShownBox&)> act) {
+  static RealBoxHook* hook = nullptr;
+  if (!hook) {
+    hook = new RealBoxHook;
+    hook->Register();
+  }
+  gRealBoxAct = new std::function<void(const ShownBox&)>(std::move(act));
+  internal::SetNativeDialogHook(nullptr);
+  MessageBoxProc = nullptr;
+  MessageBeepProc = nullptr;
+  internal::InstallToolkitMessageBox();
+}
+
+RealMessageBoxes::~RealMessageBoxes() {
+  delete gRealBoxAct;
+  gRealBoxAct = nullptr;
+  MessageBoxProc = nullptr;
+  MessageBeepProc = nullptr;
+}
+
+bool RenderShownBoxToPng(const std::string& path) {
+  return gShownBox && internal::RenderToolkitWindowToPng(gShownBox, path);
+}
+
+void ShownBoxPress(const std::string& label) {
+  if (!gShownBox) return;
+  for (wxWindow* child : gShownBox->GetChildren()) {
+    auto* button = dynamic_cast<wxButton*>(child);
+    if (!button || Utf8ToCp1252(button->GetLabel().utf8_string()) != label) continue;
+    wxCommandEvent click(wxEVT_BUTTON, button->GetId());
+    click.SetEventObject(button);
+    button->GetEventHandler()->ProcessEvent(click);
+    return;
+  }
+  ADD_FAILURE() << "the message box has no button \"" << label << "\"";
+}
+
 // The toolkit's message box that nothing answered: the last resort, after
 // any hook a test registers. (Tests drive the toolkit's print, file and
 // font dialogs themselves when no script answers them.)
 class UnexpectedToolkitDialog : public wxModalDialogHook {
  protected:
   int Enter(wxDialog* dialog) override {
-    if (!dynamic_cast<wxMessageDialogBase*>(dialog)) return wxID_NONE;
+    if (!dynamic_cast<wxMessageDialogBase*>(dialog) && !IsLayerBox(dialog)) return wxID_NONE;
+    if (IsLayerBox(dialog) && gRealBoxAct) return wxID_NONE;
     ADD_FAILURE() << "unexpected toolkit dialog \"" << dialog->GetTitle().utf8_str().data() << "\" (no script)";
     return wxID_CANCEL;
   }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <gtk/gtk.h>
 #include <wx/combobox.h>
 #include <wx/textctrl.h>
 
@@ -495,6 +496,46 @@ TEST_F(ControlsTest, ComboBoxesOfBothKinds) {
   EXPECT_EQ(combo->GetText(), "Abcde");
   combo->ClearList();
   EXPECT_EQ(combo->GetCount(), 0);
+}
+
+// A closed box shows a whole line of its font, the tails of g, p and y
+// too, whether its list is filled before or after the dialog is made.
+TEST_F(ControlsTest, ClosedComboBoxesAreAsHighAsALineOfTheirFont) {
+  TDialog dialog(nullptr, kEveryControl);
+  ASSERT_TRUE(dialog.Create());
+  for (int id : {108, 109}) {
+    const HWND box = GetDlgItem(dialog.HWindow(), id);
+    SendMessage(box, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>("Marriages"));
+    SendMessage(box, CB_SETCURSEL, 0, 0);
+    PumpMessages();
+    EXPECT_GE(GetWindowRect(box).Height(), NaturalHeight(box)) << "combo box " << id;
+  }
+  RenderToPng(dialog.HWindow(), OutputDir() + "/combo-heights.png");
+}
+
+// The lines of a multi-line edit as it shows them.
+int ShownLines(HWND edit) {
+  GtkWidget* scrolled = internal::ToolkitWindowOf(edit)->GetHandle();
+  GtkTextView* view = GTK_TEXT_VIEW(gtk_bin_get_child(GTK_BIN(scrolled)));
+  GtkTextIter at;
+  gtk_text_buffer_get_start_iter(gtk_text_view_get_buffer(view), &at);
+  int lines = 1;
+  while (gtk_text_view_forward_display_line(view, &at)) ++lines;
+  return lines;
+}
+
+TEST_F(ControlsTest, MultiLineEditWrapsInsideAWordWiderThanALine) {
+  TDialog dialog(nullptr, kEveryControl);
+  ASSERT_TRUE(dialog.Create());
+  const HWND notes = GetDlgItem(dialog.HWindow(), 102);
+  SetWindowText(notes, "Short words");
+  PumpMessages();
+  EXPECT_EQ(ShownLines(notes), 1);
+  // A street line of 88 characters without a blank.
+  SetWindowText(notes, "12 " + std::string(88, 'W'));
+  PumpMessages();
+  EXPECT_GE(ShownLines(notes), 3);
+  RenderToPng(dialog.HWindow(), OutputDir() + "/long-word.png");
 }
 
 TEST_F(ControlsTest, ComboBoxReportsLosingTheFocus) {

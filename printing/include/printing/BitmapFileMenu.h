@@ -1,7 +1,8 @@
 // The envelope bitmap's menu item: "&Bitmap file..." followed by a tab and
-// the chosen file's name (lower-cased), and the commands that choose and
-// clear that file. The name is the setting [Options] BitmapFile, kept
-// whole; the item is rewritten in its place, before the item BeforeId.
+// the chosen file's name (lower-cased; a long one shortened in its middle),
+// and the commands that choose and clear that file. The name is the setting
+// [Options] BitmapFile, kept whole; the item is rewritten in its place,
+// before the item BeforeId.
 #pragma once
 
 #include <string>

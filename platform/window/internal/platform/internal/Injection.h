@@ -7,6 +7,8 @@
 
 #include "platform/Handles.h"
 
+class wxWindow;
+
 namespace platform::internal {
 
 inline constexpr unsigned kShift = 1, kControl = 2, kAlt = 4;
@@ -51,6 +53,13 @@ void Pump();
 bool RenderToPng(HWND window, const std::string& path);
 // The same of the help viewer's window; false while it is closed.
 bool RenderHelpViewerToPng(const std::string& path);
+// The same of any toolkit window (one the layer has no handle for).
+bool RenderToolkitWindowToPng(wxWindow* window, const std::string& path);
+// Lets the X server's events arrive.
+void Settle();
+// The toolkit's message box and bell as MessageBoxProc and
+// MessageBeepProc, where nothing else is set.
+void InstallToolkitMessageBox();
 
 void SetKeyState(int virtualKey, bool down);
 void ReleaseKeys();

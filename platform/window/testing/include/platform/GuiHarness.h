@@ -52,6 +52,10 @@ void SetKeyDown(int virtualKey, bool down);
 std::vector<std::string> ListBoxItems(HWND list);
 std::vector<std::string> ComboBoxItems(HWND combo);
 
+// The height in pixels the toolkit asks for the control, in its font and
+// with what it shows now; a control lower than that cuts its text.
+int NaturalHeight(HWND control);
+
 // The text on the desktop's clipboard, as the system holds text
 // (Windows-1252, CR LF); empty when it holds none.
 std::string ClipboardText();
@@ -126,5 +130,31 @@ class ModalScript {
 
   Expectation* Take(int kind, const std::string& what);
 };
+
+// The toolkit's own message box, for tests of the box itself: while one is
+// alive, MessageBox shows the real box (the test's other boxes must be
+// scripted before it, or come after it ends), and act runs inside the
+// box's modal loop once it is shown and has the focus. Act ends the box,
+// with real keys (PressKeyNatively) or ShownBoxPress; a box act leaves
+// open is cancelled and fails the test.
+struct ShownBox {
+  std::string Caption;
+  std::string Text;                  // its lines joined by blanks
+  std::string Icon;                  // "error", "question", "warning", "information"; empty for none
+  std::vector<std::string> Buttons;  // their labels in order, "&" before the letter
+  std::string Focused;               // the label of the button with the focus
+  bool IconShown = false;            // the icon's picture is drawn
+};
+class RealMessageBoxes {
+ public:
+  explicit RealMessageBoxes(std::function<void(const ShownBox&)> act);
+  ~RealMessageBoxes();
+  RealMessageBoxes(const RealMessageBoxes&) = delete;
+  RealMessageBoxes& operator=(const RealMessageBoxes&) = delete;
+};
+// A PNG of the box now shown; false when none is.
+bool RenderShownBoxToPng(const std::string& path);
+// Presses the shown box's button with this label as a click does.
+void ShownBoxPress(const std::string& label);
 
 }  // namespace platform::testing
