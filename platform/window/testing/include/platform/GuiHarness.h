@@ -33,6 +33,28 @@ void TypeText(HWND window, std::string_view cp1252);
 bool FocusNatively(HWND window);
 void PressKeyNatively(int virtualKey, unsigned modifiers = 0);
 void TypeTextNatively(std::string_view text);
+// While alive: once the toolkit's own modal dialog (print, page setup,
+// file) is up, it gets the keyboard's focus as a window manager gives it,
+// and act runs inside its loop, e.g. to press real keys in it. Made before
+// the command that opens the dialog.
+class WhenToolkitDialogShows {
+ public:
+  explicit WhenToolkitDialogShows(std::function<void()> act);
+  ~WhenToolkitDialogShows();
+  WhenToolkitDialogShows(const WhenToolkitDialogShows&) = delete;
+  WhenToolkitDialogShows& operator=(const WhenToolkitDialogShows&) = delete;
+  bool Ran() const { return ran_; }
+
+ private:
+  static int Poll(void* self);
+  std::function<void()> act_;
+  unsigned source_ = 0;
+  int rounds_ = 0;
+  bool ran_ = false;
+};
+// The print system offers its file printer alone, so that its dialog asks
+// no print server.
+void UseOnlyTheFilePrinter();
 // Clicks and selections as a user makes them (with notifications).
 void Click(HWND control);
 void ClickListItem(HWND list, int index, bool doubleClick = false);
