@@ -1,10 +1,16 @@
 #include "platform/Help.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <utility>
+#include <vector>
 
+#include <gtk/gtk.h>
 #include <wx/bookctrl.h>
+#include <wx/dialog.h>
+#include <wx/display.h>
 #include <wx/filename.h>
 #include <wx/filesys.h>
 #include <wx/frame.h>
@@ -26,6 +32,11 @@ WinHelpFunction WinHelpProc;
 namespace {
 
 namespace fs = std::filesystem;
+using internal::FindRecord;
+using internal::RecordOf;
+using internal::TopLevelOf;
+using internal::WindowKind;
+using internal::WindowRecord;
 
 std::string& HelpDirectory() {
   static std::string dir;
@@ -39,6 +50,7 @@ struct Viewer {
   std::unique_ptr<wxHtmlHelpController> controller;
   wxFrame* frame = nullptr;
   std::string book;
+  HWND opener = nullptr;  // the top-level window of the last call
 
   void Close() {
     controller.reset();
@@ -47,6 +59,7 @@ struct Viewer {
       frame = nullptr;
     }
     book.clear();
+    opener = nullptr;
   }
 };
 
@@ -85,6 +98,99 @@ bool ShowSearchPane(wxWindow* window) {
   for (wxWindow* child : window->GetChildren())
     if (ShowSearchPane(child)) return true;
   return false;
+}
+
+// The viewer works beside the program's modal dialogs as the help program
+// did. A modal dialog's grab holds every window of its group: in a group
+// of its own, the viewer takes its clicks and keys. And the toolkit closes
+// no frame from its close box while a modal dialog runs, but it does close
+// a dialog-like window.
+void WorkBesideModalDialogs(wxFrame* frame) {
+  GtkWindowGroup* group = gtk_window_group_new();
+  gtk_window_group_add_window(group, GTK_WINDOW(frame->GetHandle()));
+  g_object_unref(group);  // the window holds it
+  frame->SetExtraStyle(frame->GetExtraStyle() | wxTOPLEVEL_EX_DIALOG);
+}
+
+// The viewer's search shows its progress in a window that disables every
+// other while it runs, and each window disabled drops the control that had
+// its focus: the program's dialog came back with none. This keeps each
+// window's own focus across such a stretch.
+class EveryWindowsFocus {
+ public:
+  EveryWindowsFocus() {
+    for (wxWindow* top : wxTopLevelWindows) {
+      auto* window = GTK_WINDOW(top->GetHandle());
+      if (GtkWidget* focus = window ? gtk_window_get_focus(window) : nullptr)
+        kept_.push_back({GTK_WINDOW(g_object_ref(window)), GTK_WIDGET(g_object_ref(focus))});
+    }
+  }
+  ~EveryWindowsFocus() {
+    for (const auto& [window, focus] : kept_) {
+      if (!gtk_window_get_focus(window) && gtk_widget_get_toplevel(focus) == GTK_WIDGET(window) &&
+          gtk_widget_is_sensitive(focus) && gtk_widget_get_visible(focus))
+        gtk_window_set_focus(window, focus);
+      g_object_unref(focus);
+      g_object_unref(window);
+    }
+  }
+  EveryWindowsFocus(const EveryWindowsFocus&) = delete;
+  EveryWindowsFocus& operator=(const EveryWindowsFocus&) = delete;
+
+ private:
+  std::vector<std::pair<GtkWindow*, GtkWidget*>> kept_;
+};
+
+// The viewer's own search, from its button or Enter in its field, run
+// inside the keeper above.
+void KeepFocusAcrossSearches(wxHtmlHelpWindow* window) {
+  auto search = [window](wxCommandEvent& event) {
+    static bool inside = false;
+    if (inside) {
+      event.Skip();  // on to the viewer's own handler
+      return;
+    }
+    inside = true;
+    {
+      const EveryWindowsFocus focus;
+      window->ProcessWindowEvent(event);
+    }
+    inside = false;
+  };
+  window->Bind(wxEVT_BUTTON, search, wxID_HTML_SEARCHBUTTON);
+  window->Bind(wxEVT_TEXT_ENTER, search, wxID_HTML_SEARCHTEXT);
+}
+
+// A viewer opened from a dialog goes beside it where the screen has room,
+// else to the side with more room, narrowed, covering as little as it can.
+void PlaceBeside(wxFrame* frame, HWND opener) {
+  WindowRecord* r = FindRecord(opener);
+  if (!r || r->kind != WindowKind::Dialog || !r->window->IsShown()) return;
+  const int display = wxDisplay::GetFromWindow(r->window);
+  const wxRect screen = wxDisplay(display == wxNOT_FOUND ? 0 : display).GetClientArea();
+  const wxRect dialog = r->window->GetScreenRect();
+  constexpr int kNarrowest = 560;
+  const int right = screen.GetRight() - dialog.GetRight();
+  const int left = dialog.GetLeft() - screen.GetLeft();
+  wxSize size = frame->GetSize();
+  size.x = std::min(size.x, std::max({right, left, kNarrowest}));
+  size.y = std::min(size.y, screen.height);
+  int x = right >= left ? dialog.GetRight() + 1 : dialog.GetLeft() - size.x;
+  x = std::clamp(x, screen.GetLeft(), screen.GetRight() + 1 - size.x);
+  const int y = std::clamp(dialog.GetTop(), screen.GetTop(), screen.GetBottom() + 1 - size.y);
+  frame->SetSize(x, y, size.x, size.y);
+}
+
+// Closed by the user, the viewer hands the keyboard back: to the modal
+// dialog that runs, if one does, else to the window that opened it.
+void ReturnToTheProgram(HWND opener) {
+  for (wxWindow* top : wxTopLevelWindows) {
+    if (auto* dialog = dynamic_cast<wxDialog*>(top); dialog && dialog->IsModal() && RecordOf(dialog)) {
+      dialog->Raise();
+      return;
+    }
+  }
+  if (WindowRecord* r = FindRecord(opener); r && r->window->IsShown()) r->window->Raise();
 }
 
 void EnsureFileSystems() {
@@ -146,14 +252,17 @@ bool WinHelp(HWND window, std::string_view helpFile, unsigned command, std::uint
                                         wxTAB_TRAVERSAL | wxBORDER_NONE, wxHF_DEFAULT_STYLE,
                                         viewer.controller->GetHelpData());
     viewer.controller->SetHelpWindow(window);
+    KeepFocusAcrossSearches(window);
     // Wide enough for the Contents, Index and Search tabs side by side.
     if (wxSplitterWindow* splitter = window->GetSplitterWindow()) splitter->SetSashPosition(320);
+    WorkBesideModalDialogs(viewer.frame);
     viewer.frame->Bind(wxEVT_CLOSE_WINDOW, [](wxCloseEvent& event) {
       Viewer& v = TheViewer();
       if (event.CanVeto() && v.frame) {
         // Closed by the user: kept for the next call, as the help program was.
         event.Veto();
         v.frame->Hide();
+        ReturnToTheProgram(v.opener);
         return;
       }
       event.Skip();
@@ -164,10 +273,12 @@ bool WinHelp(HWND window, std::string_view helpFile, unsigned command, std::uint
     }
     viewer.book = book;
   }
-  viewer.frame->Show();
-  viewer.frame->Raise();
   // The viewer is a window of its own, as the old help program was: given
   // a modal dialog as its parent, the toolkit would make it modal too.
+  viewer.opener = TopLevelOf(window);
+  if (!viewer.frame->IsShown()) PlaceBeside(viewer.frame, viewer.opener);
+  viewer.frame->Show();
+  viewer.frame->Raise();
   switch (command) {
     case HELP_CONTEXT:
       if (viewer.controller->Display(static_cast<int>(data))) return true;
@@ -244,7 +355,13 @@ std::vector<std::string> HelpViewerIndex() {
 
 bool HelpViewerSearch(std::string_view word) {
   wxHtmlHelpWindow* window = OpenHelpWindow();
+  const EveryWindowsFocus focus;
   return window && window->KeywordSearch(wxString::FromUTF8(word.data(), word.size()));
+}
+
+bool HelpViewerShown() {
+  Viewer& viewer = TheViewer();
+  return viewer.frame && viewer.frame->IsShown();
 }
 
 namespace internal {

@@ -38,6 +38,10 @@ void MoveMouse(HWND window) { internal::InjectMouseMove(window); }
 void SetKeyDown(int vk, bool down) { internal::SetKeyState(vk, down); }
 bool RenderToPng(HWND window, const std::string& path) { return internal::RenderToPng(window, path); }
 bool RenderHelpViewerToPng(const std::string& path) { return internal::RenderHelpViewerToPng(path); }
+bool RenderScreenToPng(const std::string& path) { return internal::RenderScreenToPng(path); }
+bool ClickHelpViewerNatively(std::string_view label) { return internal::ClickHelpViewerNatively(label); }
+bool ClickHelpViewerSearchFieldNatively() { return internal::ClickHelpViewerSearchFieldNatively(); }
+bool CloseHelpViewerNatively() { return internal::CloseHelpViewerNatively(); }
 
 namespace {
 

@@ -50,5 +50,7 @@ std::vector<std::string> HelpViewerIndex();
 bool HelpViewerSearch(std::string_view word);
 // The viewer's navigation pane shown ("Contents", "Index", "Search").
 std::string HelpViewerPane();
+// Whether the viewer's window is on the screen (not closed by the user).
+bool HelpViewerShown();
 
 }  // namespace platform

@@ -97,6 +97,16 @@ class HelpRecorder {
 bool RenderToPng(HWND window, const std::string& path);
 // A PNG of the help viewer's window; false while it is closed.
 bool RenderHelpViewerToPng(const std::string& path);
+// A PNG of the whole screen, every window where the X server shows it.
+bool RenderScreenToPng(const std::string& path);
+// The help viewer as a user works it, through the X server: the pointer
+// clicks the viewer's tab with this label, else the link of its page whose
+// words read so (false when the viewer is closed or shows neither); clicks
+// into the search pane's text field; asks the viewer to close as its close
+// box does.
+bool ClickHelpViewerNatively(std::string_view label);
+bool ClickHelpViewerSearchFieldNatively();
+bool CloseHelpViewerNatively();
 // Where tests put their PNGs (created on first use).
 std::string OutputDir();
 
