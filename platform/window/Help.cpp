@@ -161,24 +161,46 @@ void KeepFocusAcrossSearches(wxHtmlHelpWindow* window) {
   window->Bind(wxEVT_TEXT_ENTER, search, wxID_HTML_SEARCHTEXT);
 }
 
-// A viewer opened from a dialog goes beside it where the screen has room,
-// else to the side with more room, narrowed, covering as little as it can.
-void PlaceBeside(wxFrame* frame, HWND opener) {
+// The viewer's size where the screen has room, and the least it is
+// narrowed or lowered to beside a dialog.
+const wxSize kViewerSize(900, 600);
+const wxSize kSmallestBeside(480, 340);
+// Wide enough for the Contents, Index and Search tabs side by side.
+constexpr int kContentsWidth = 320;
+
+// A viewer opened from a dialog goes beside it, on its right, left, below
+// or above: where it covers the least of the dialog, and of those where it
+// is largest, narrowed or lowered to the room there is.
+void PlaceBeside(wxFrame* frame, wxHtmlHelpWindow* window, HWND opener) {
   WindowRecord* r = FindRecord(opener);
   if (!r || r->kind != WindowKind::Dialog || !r->window->IsShown()) return;
   const int display = wxDisplay::GetFromWindow(r->window);
   const wxRect screen = wxDisplay(display == wxNOT_FOUND ? 0 : display).GetClientArea();
-  const wxRect dialog = r->window->GetScreenRect();
-  constexpr int kNarrowest = 560;
-  const int right = screen.GetRight() - dialog.GetRight();
-  const int left = dialog.GetLeft() - screen.GetLeft();
-  wxSize size = frame->GetSize();
-  size.x = std::min(size.x, std::max({right, left, kNarrowest}));
-  size.y = std::min(size.y, screen.height);
-  int x = right >= left ? dialog.GetRight() + 1 : dialog.GetLeft() - size.x;
-  x = std::clamp(x, screen.GetLeft(), screen.GetRight() + 1 - size.x);
-  const int y = std::clamp(dialog.GetTop(), screen.GetTop(), screen.GetBottom() + 1 - size.y);
-  frame->SetSize(x, y, size.x, size.y);
+  const wxRect d = r->window->GetScreenRect();
+  wxRect best;
+  long bestCovered = 0, bestArea = 0;
+  const auto consider = [&](int roomX, int roomY, auto place) {
+    wxSize size(std::clamp(roomX, kSmallestBeside.x, kViewerSize.x), std::clamp(roomY, kSmallestBeside.y, kViewerSize.y));
+    size.DecTo(screen.GetSize());
+    wxRect rect(place(size), size);
+    rect.x = std::clamp(rect.x, screen.x, screen.GetRight() + 1 - size.x);
+    rect.y = std::clamp(rect.y, screen.y, screen.GetBottom() + 1 - size.y);
+    wxRect over = rect;
+    over.Intersect(d);
+    const long covered = over.IsEmpty() ? 0 : long{over.width} * over.height, area = long{size.x} * size.y;
+    if (best.IsEmpty() || covered < bestCovered || (covered == bestCovered && area > bestArea)) {
+      best = rect;
+      bestCovered = covered;
+      bestArea = area;
+    }
+  };
+  consider(screen.GetRight() - d.GetRight(), screen.height, [&](wxSize) { return wxPoint(d.GetRight() + 1, d.y); });
+  consider(d.x - screen.x, screen.height, [&](wxSize s) { return wxPoint(d.x - s.x, d.y); });
+  consider(screen.width, screen.GetBottom() - d.GetBottom(), [&](wxSize) { return wxPoint(d.x, d.GetBottom() + 1); });
+  consider(screen.width, d.y - screen.y, [&](wxSize s) { return wxPoint(d.x, d.y - s.y); });
+  frame->SetSize(best);
+  if (wxSplitterWindow* splitter = window->GetSplitterWindow())
+    splitter->SetSashPosition(std::min(kContentsWidth, best.width * 2 / 5));
 }
 
 // Closed by the user, the viewer hands the keyboard back: to the modal
@@ -247,14 +269,13 @@ bool WinHelp(HWND window, std::string_view helpFile, unsigned command, std::uint
     viewer.Close();
     viewer.controller = std::make_unique<wxHtmlHelpController>(wxHF_EMBEDDED | wxHF_DEFAULT_STYLE);
     viewer.frame = new wxFrame(nullptr, wxID_ANY, internal::ToToolkit(ApplicationName() + " Help"), wxDefaultPosition,
-                               wxSize(900, 600));
+                               kViewerSize);
     auto* window = new wxHtmlHelpWindow(viewer.frame, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                                         wxTAB_TRAVERSAL | wxBORDER_NONE, wxHF_DEFAULT_STYLE,
                                         viewer.controller->GetHelpData());
     viewer.controller->SetHelpWindow(window);
     KeepFocusAcrossSearches(window);
-    // Wide enough for the Contents, Index and Search tabs side by side.
-    if (wxSplitterWindow* splitter = window->GetSplitterWindow()) splitter->SetSashPosition(320);
+    if (wxSplitterWindow* splitter = window->GetSplitterWindow()) splitter->SetSashPosition(kContentsWidth);
     WorkBesideModalDialogs(viewer.frame);
     viewer.frame->Bind(wxEVT_CLOSE_WINDOW, [](wxCloseEvent& event) {
       Viewer& v = TheViewer();
@@ -276,7 +297,7 @@ bool WinHelp(HWND window, std::string_view helpFile, unsigned command, std::uint
   // The viewer is a window of its own, as the old help program was: given
   // a modal dialog as its parent, the toolkit would make it modal too.
   viewer.opener = TopLevelOf(window);
-  if (!viewer.frame->IsShown()) PlaceBeside(viewer.frame, viewer.opener);
+  if (!viewer.frame->IsShown()) PlaceBeside(viewer.frame, viewer.controller->GetHelpWindow(), viewer.opener);
   viewer.frame->Show();
   viewer.frame->Raise();
   switch (command) {
@@ -362,6 +383,12 @@ bool HelpViewerSearch(std::string_view word) {
 bool HelpViewerShown() {
   Viewer& viewer = TheViewer();
   return viewer.frame && viewer.frame->IsShown();
+}
+
+TRect HelpViewerRect() {
+  if (!HelpViewerShown()) return {};
+  const wxRect rect = TheViewer().frame->GetRect();
+  return {rect.GetLeft(), rect.GetTop(), rect.GetRight() + 1, rect.GetBottom() + 1};
 }
 
 namespace internal {

@@ -195,8 +195,9 @@ TEST_F(ProgramHelp, DialogsOpenThePagesOfTheirControlsAndOfThemselves) {
                                                        {"Date Format", "date-format.html"}}));
 }
 
-// The viewer opened from a modal dialog works beside it, with the user's
-// own clicks and keys: a link, the Search tab and a search typed into it;
+// The viewer opened from a modal dialog opens beside it and works there,
+// with the user's own clicks and keys: a link, the Search tab and a search
+// typed into it;
 // Escape there is the viewer's, not the dialog's Cancel; closed by its close
 // box, it gives the keyboard back to the dialog, which then takes OK.
 TEST_F(ProgramHelp, TheViewerWorksBesideTheDialogThatOpenedIt) {
@@ -212,6 +213,10 @@ TEST_F(ProgramHelp, TheViewerWorksBesideTheDialogThatOpenedIt) {
     PressKeyNatively(platform::VK_F1);
     ASSERT_TRUE(platform::HelpViewerShown());
     EXPECT_EQ(platform::HelpViewerPage(), "person-last.html");
+    const platform::TRect viewer = platform::HelpViewerRect(), dialog = platform::GetWindowRect(d);
+    EXPECT_TRUE(viewer.Right <= dialog.Left || viewer.Left >= dialog.Right || viewer.Bottom <= dialog.Top ||
+                viewer.Top >= dialog.Bottom)
+        << "the viewer covers the dialog";
     EXPECT_TRUE(ClickHelpViewerNatively("Person"));
     EXPECT_EQ(platform::HelpViewerPage(), "person.html");
     PressKeyNatively(platform::VK_ESCAPE);
