@@ -24,6 +24,7 @@
 #include "platform/ApplicationName.h"
 #include "platform/MessageBox.h"
 #include "platform/Profile.h"
+#include "platform/internal/FocusKeeper.h"
 
 namespace platform {
 
@@ -112,37 +113,9 @@ void WorkBesideModalDialogs(wxFrame* frame) {
   frame->SetExtraStyle(frame->GetExtraStyle() | wxTOPLEVEL_EX_DIALOG);
 }
 
-// The viewer's search shows its progress in a window that disables every
-// other while it runs, and each window disabled drops the control that had
-// its focus: the program's dialog came back with none. This keeps each
-// window's own focus across such a stretch.
-class EveryWindowsFocus {
- public:
-  EveryWindowsFocus() {
-    for (wxWindow* top : wxTopLevelWindows) {
-      auto* window = GTK_WINDOW(top->GetHandle());
-      if (GtkWidget* focus = window ? gtk_window_get_focus(window) : nullptr)
-        kept_.push_back({GTK_WINDOW(g_object_ref(window)), GTK_WIDGET(g_object_ref(focus))});
-    }
-  }
-  ~EveryWindowsFocus() {
-    for (const auto& [window, focus] : kept_) {
-      if (!gtk_window_get_focus(window) && gtk_widget_get_toplevel(focus) == GTK_WIDGET(window) &&
-          gtk_widget_is_sensitive(focus) && gtk_widget_get_visible(focus))
-        gtk_window_set_focus(window, focus);
-      g_object_unref(focus);
-      g_object_unref(window);
-    }
-  }
-  EveryWindowsFocus(const EveryWindowsFocus&) = delete;
-  EveryWindowsFocus& operator=(const EveryWindowsFocus&) = delete;
-
- private:
-  std::vector<std::pair<GtkWindow*, GtkWidget*>> kept_;
-};
-
-// The viewer's own search, from its button or Enter in its field, run
-// inside the keeper above.
+// The viewer's own search, from its button or Enter in its field: it shows
+// its progress in a window that disables every other while it runs, and
+// the program's dialog came back with no control focused.
 void KeepFocusAcrossSearches(wxHtmlHelpWindow* window) {
   auto search = [window](wxCommandEvent& event) {
     static bool inside = false;
@@ -152,7 +125,7 @@ void KeepFocusAcrossSearches(wxHtmlHelpWindow* window) {
     }
     inside = true;
     {
-      const EveryWindowsFocus focus;
+      const internal::FocusKeeper focus;
       window->ProcessWindowEvent(event);
     }
     inside = false;
@@ -206,8 +179,9 @@ void PlaceBeside(wxFrame* frame, wxHtmlHelpWindow* window, HWND opener) {
 // Closed by the user, the viewer hands the keyboard back: to the modal
 // dialog that runs, if one does, else to the window that opened it.
 void ReturnToTheProgram(HWND opener) {
-  for (wxWindow* top : wxTopLevelWindows) {
-    if (auto* dialog = dynamic_cast<wxDialog*>(top); dialog && dialog->IsModal() && RecordOf(dialog)) {
+  // The last made is the innermost of nested ones.
+  for (auto* node = wxTopLevelWindows.GetLast(); node; node = node->GetPrevious()) {
+    if (auto* dialog = dynamic_cast<wxDialog*>(node->GetData()); dialog && dialog->IsModal() && RecordOf(dialog)) {
       dialog->Raise();
       return;
     }
@@ -376,7 +350,7 @@ std::vector<std::string> HelpViewerIndex() {
 
 bool HelpViewerSearch(std::string_view word) {
   wxHtmlHelpWindow* window = OpenHelpWindow();
-  const EveryWindowsFocus focus;
+  const internal::FocusKeeper focus;
   return window && window->KeywordSearch(wxString::FromUTF8(word.data(), word.size()));
 }
 
