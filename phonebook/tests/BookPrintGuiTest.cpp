@@ -1,11 +1,13 @@
 // Print Book from the main window: the open book, from its shortcut,
-// through the printer's print dialog into a PDF file, a failed job reported without harm to the
-// book, and nothing at all without a book.
+// through the printer's print dialog into a PDF file, a failed job reported
+// without harm to the book, nothing at all without a book, and the keyboard
+// focus where it was once the job is done.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
 #include "appframe/FileApp.h"
+#include "platform/ControlMessages.h"
 #include "platform/GuiHarness.h"
 #include "platform/MessageBox.h"
 #include "platform/Keyboard.h"
@@ -77,6 +79,48 @@ TEST_F(BookPrint, WithoutABookNeitherTheShortcutNorTheCommandDoesAnything) {
   PumpMessages();
   EXPECT_TRUE(script.AllMet());
   EXPECT_FALSE(std::filesystem::exists(pdf));
+}
+
+// After Print Book, cancelled in the print system's own dialog or printed,
+// the keys go on to the list that had the focus before: Down moves its
+// selection.
+class BookPrintFocus : public BookPrint {
+ protected:
+  // False when the X server gives the window no focus.
+  bool FocusTheList() {
+    StartWithBook();
+    if (!platform::testing::FocusNatively(list())) return false;
+    platform::SendMessage(list(), platform::LB_SETCURSEL, 0, 0);
+    return true;
+  }
+  void ExpectTheKeysGoToTheList() {
+    PumpMessages();
+    EXPECT_EQ(platform::GetFocus(), list());
+    platform::testing::PressKeyNatively(platform::VK_DOWN);
+    EXPECT_EQ(platform::SendMessage(list(), platform::LB_GETCURSEL, 0, 0), 1);
+  }
+  platform::HWND list() const { return Control(idItemList); }
+};
+
+TEST_F(BookPrintFocus, ThePrintSystemsDialogCancelledWithEscape) {
+  if (!FocusTheList()) GTEST_SKIP() << "the X server gives this window no focus";
+  platform::testing::UseOnlyTheFilePrinter();
+  platform::testing::WhenToolkitDialogShows cancel([] { platform::testing::PressKeyNatively(platform::VK_ESCAPE); });
+  platform::testing::PressKeyNatively('P', platform::testing::kControl);
+  ASSERT_TRUE(cancel.Ran());
+  EXPECT_EQ(Printer->LastOutcome(), platform::PrintOutcome::DialogCancelled);
+  ExpectTheKeysGoToTheList();
+}
+
+TEST_F(BookPrintFocus, PrintedUnderTheAbortDialog) {
+  if (!FocusTheList()) GTEST_SKIP() << "the X server gives this window no focus";
+  PrintTo(dir.File("book.pdf"));
+  ModalScript script;
+  script.OnNative("print", [](NativeDialogRequest&) { return platform::IDOK; });
+  platform::testing::PressKeyNatively('P', platform::testing::kControl);
+  EXPECT_TRUE(script.AllMet());
+  EXPECT_EQ(Printer->LastOutcome(), platform::PrintOutcome::Printed);
+  ExpectTheKeysGoToTheList();
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "platform/RecordingDC.h"
 #include "platform/StringTable.h"
 #include "platform/Wvsprintf.h"
+#include "platform/internal/FocusKeeper.h"
 #include "platform/internal/ModalHooks.h"
 
 namespace platform {
@@ -48,6 +49,7 @@ void TPrinter::SetDestination(PrintDestination destination, std::string_view pat
 }
 
 void TPrinter::Setup(HWND parent) {
+  const internal::FocusKeeper focus;
   internal::NativeDialogRequest request{"print-setup", "", parent, {}};
   internal::RunNativeModal(request, [this, parent](internal::NativeDialogRequest&) {
     return state_->toolkit.Setup(parent) ? IDOK : IDCANCEL;
@@ -90,6 +92,9 @@ PrintOutcome PrintToDevice(HWND parent, TPrintout& printout, PageDevice& device,
 }  // namespace
 
 bool TPrinter::Print(HWND parent, TPrintout& printout) {
+  // The job's dialogs and the owner disabled under its abort dialog leave
+  // the focus nowhere.
+  const internal::FocusKeeper focus;
   State& s = *state_;
   if (s.destination == PrintDestination::Printer) {
     // Whether the printout wants the dialog is asked before the print system

@@ -1,10 +1,16 @@
 #include "platform/Help.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <utility>
+#include <vector>
 
+#include <gtk/gtk.h>
 #include <wx/bookctrl.h>
+#include <wx/dialog.h>
+#include <wx/display.h>
 #include <wx/filename.h>
 #include <wx/filesys.h>
 #include <wx/frame.h>
@@ -18,6 +24,7 @@
 #include "platform/ApplicationName.h"
 #include "platform/MessageBox.h"
 #include "platform/Profile.h"
+#include "platform/internal/FocusKeeper.h"
 
 namespace platform {
 
@@ -26,6 +33,11 @@ WinHelpFunction WinHelpProc;
 namespace {
 
 namespace fs = std::filesystem;
+using internal::FindRecord;
+using internal::RecordOf;
+using internal::TopLevelOf;
+using internal::WindowKind;
+using internal::WindowRecord;
 
 std::string& HelpDirectory() {
   static std::string dir;
@@ -39,6 +51,7 @@ struct Viewer {
   std::unique_ptr<wxHtmlHelpController> controller;
   wxFrame* frame = nullptr;
   std::string book;
+  HWND opener = nullptr;  // the top-level window of the last call
 
   void Close() {
     controller.reset();
@@ -47,6 +60,7 @@ struct Viewer {
       frame = nullptr;
     }
     book.clear();
+    opener = nullptr;
   }
 };
 
@@ -85,6 +99,94 @@ bool ShowSearchPane(wxWindow* window) {
   for (wxWindow* child : window->GetChildren())
     if (ShowSearchPane(child)) return true;
   return false;
+}
+
+// The viewer works beside the program's modal dialogs as the help program
+// did. A modal dialog's grab holds every window of its group: in a group
+// of its own, the viewer takes its clicks and keys. And the toolkit closes
+// no frame from its close box while a modal dialog runs, but it does close
+// a dialog-like window.
+void WorkBesideModalDialogs(wxFrame* frame) {
+  GtkWindowGroup* group = gtk_window_group_new();
+  gtk_window_group_add_window(group, GTK_WINDOW(frame->GetHandle()));
+  g_object_unref(group);  // the window holds it
+  frame->SetExtraStyle(frame->GetExtraStyle() | wxTOPLEVEL_EX_DIALOG);
+}
+
+// The viewer's own search, from its button or Enter in its field: it shows
+// its progress in a window that disables every other while it runs, and
+// the program's dialog came back with no control focused.
+void KeepFocusAcrossSearches(wxHtmlHelpWindow* window) {
+  auto search = [window](wxCommandEvent& event) {
+    static bool inside = false;
+    if (inside) {
+      event.Skip();  // on to the viewer's own handler
+      return;
+    }
+    inside = true;
+    {
+      const internal::FocusKeeper focus;
+      window->ProcessWindowEvent(event);
+    }
+    inside = false;
+  };
+  window->Bind(wxEVT_BUTTON, search, wxID_HTML_SEARCHBUTTON);
+  window->Bind(wxEVT_TEXT_ENTER, search, wxID_HTML_SEARCHTEXT);
+}
+
+// The viewer's size where the screen has room, and the least it is
+// narrowed or lowered to beside a dialog.
+const wxSize kViewerSize(900, 600);
+const wxSize kSmallestBeside(480, 340);
+// Wide enough for the Contents, Index and Search tabs side by side.
+constexpr int kContentsWidth = 320;
+
+// A viewer opened from a dialog goes beside it, on its right, left, below
+// or above: where it covers the least of the dialog, and of those where it
+// is largest, narrowed or lowered to the room there is.
+void PlaceBeside(wxFrame* frame, wxHtmlHelpWindow* window, HWND opener) {
+  WindowRecord* r = FindRecord(opener);
+  if (!r || r->kind != WindowKind::Dialog || !r->window->IsShown()) return;
+  const int display = wxDisplay::GetFromWindow(r->window);
+  const wxRect screen = wxDisplay(display == wxNOT_FOUND ? 0 : display).GetClientArea();
+  const wxRect d = r->window->GetScreenRect();
+  wxRect best;
+  long bestCovered = 0, bestArea = 0;
+  const auto consider = [&](int roomX, int roomY, auto place) {
+    wxSize size(std::clamp(roomX, kSmallestBeside.x, kViewerSize.x), std::clamp(roomY, kSmallestBeside.y, kViewerSize.y));
+    size.DecTo(screen.GetSize());
+    wxRect rect(place(size), size);
+    rect.x = std::clamp(rect.x, screen.x, screen.GetRight() + 1 - size.x);
+    rect.y = std::clamp(rect.y, screen.y, screen.GetBottom() + 1 - size.y);
+    wxRect over = rect;
+    over.Intersect(d);
+    const long covered = over.IsEmpty() ? 0 : long{over.width} * over.height, area = long{size.x} * size.y;
+    if (best.IsEmpty() || covered < bestCovered || (covered == bestCovered && area > bestArea)) {
+      best = rect;
+      bestCovered = covered;
+      bestArea = area;
+    }
+  };
+  consider(screen.GetRight() - d.GetRight(), screen.height, [&](wxSize) { return wxPoint(d.GetRight() + 1, d.y); });
+  consider(d.x - screen.x, screen.height, [&](wxSize s) { return wxPoint(d.x - s.x, d.y); });
+  consider(screen.width, screen.GetBottom() - d.GetBottom(), [&](wxSize) { return wxPoint(d.x, d.GetBottom() + 1); });
+  consider(screen.width, d.y - screen.y, [&](wxSize s) { return wxPoint(d.x, d.y - s.y); });
+  frame->SetSize(best);
+  if (wxSplitterWindow* splitter = window->GetSplitterWindow())
+    splitter->SetSashPosition(std::min(kContentsWidth, best.width * 2 / 5));
+}
+
+// Closed by the user, the viewer hands the keyboard back: to the modal
+// dialog that runs, if one does, else to the window that opened it.
+void ReturnToTheProgram(HWND opener) {
+  // The last made is the innermost of nested ones.
+  for (auto* node = wxTopLevelWindows.GetLast(); node; node = node->GetPrevious()) {
+    if (auto* dialog = dynamic_cast<wxDialog*>(node->GetData()); dialog && dialog->IsModal() && RecordOf(dialog)) {
+      dialog->Raise();
+      return;
+    }
+  }
+  if (WindowRecord* r = FindRecord(opener); r && r->window->IsShown()) r->window->Raise();
 }
 
 void EnsureFileSystems() {
@@ -141,19 +243,21 @@ bool WinHelp(HWND window, std::string_view helpFile, unsigned command, std::uint
     viewer.Close();
     viewer.controller = std::make_unique<wxHtmlHelpController>(wxHF_EMBEDDED | wxHF_DEFAULT_STYLE);
     viewer.frame = new wxFrame(nullptr, wxID_ANY, internal::ToToolkit(ApplicationName() + " Help"), wxDefaultPosition,
-                               wxSize(900, 600));
+                               kViewerSize);
     auto* window = new wxHtmlHelpWindow(viewer.frame, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                                         wxTAB_TRAVERSAL | wxBORDER_NONE, wxHF_DEFAULT_STYLE,
                                         viewer.controller->GetHelpData());
     viewer.controller->SetHelpWindow(window);
-    // Wide enough for the Contents, Index and Search tabs side by side.
-    if (wxSplitterWindow* splitter = window->GetSplitterWindow()) splitter->SetSashPosition(320);
+    KeepFocusAcrossSearches(window);
+    if (wxSplitterWindow* splitter = window->GetSplitterWindow()) splitter->SetSashPosition(kContentsWidth);
+    WorkBesideModalDialogs(viewer.frame);
     viewer.frame->Bind(wxEVT_CLOSE_WINDOW, [](wxCloseEvent& event) {
       Viewer& v = TheViewer();
       if (event.CanVeto() && v.frame) {
         // Closed by the user: kept for the next call, as the help program was.
         event.Veto();
         v.frame->Hide();
+        ReturnToTheProgram(v.opener);
         return;
       }
       event.Skip();
@@ -164,10 +268,12 @@ bool WinHelp(HWND window, std::string_view helpFile, unsigned command, std::uint
     }
     viewer.book = book;
   }
-  viewer.frame->Show();
-  viewer.frame->Raise();
   // The viewer is a window of its own, as the old help program was: given
   // a modal dialog as its parent, the toolkit would make it modal too.
+  viewer.opener = TopLevelOf(window);
+  if (!viewer.frame->IsShown()) PlaceBeside(viewer.frame, viewer.controller->GetHelpWindow(), viewer.opener);
+  viewer.frame->Show();
+  viewer.frame->Raise();
   switch (command) {
     case HELP_CONTEXT:
       if (viewer.controller->Display(static_cast<int>(data))) return true;
@@ -244,7 +350,19 @@ std::vector<std::string> HelpViewerIndex() {
 
 bool HelpViewerSearch(std::string_view word) {
   wxHtmlHelpWindow* window = OpenHelpWindow();
+  const internal::FocusKeeper focus;
   return window && window->KeywordSearch(wxString::FromUTF8(word.data(), word.size()));
+}
+
+bool HelpViewerShown() {
+  Viewer& viewer = TheViewer();
+  return viewer.frame && viewer.frame->IsShown();
+}
+
+TRect HelpViewerRect() {
+  if (!HelpViewerShown()) return {};
+  const wxRect rect = TheViewer().frame->GetRect();
+  return {rect.GetLeft(), rect.GetTop(), rect.GetRight() + 1, rect.GetBottom() + 1};
 }
 
 namespace internal {

@@ -278,6 +278,16 @@ bool RenderHelpViewerToPng(const std::string& path) {
   return frame && RenderToolkitWindowToPng(frame, path);
 }
 
+bool RenderScreenToPng(const std::string& path) {
+  Pump();
+  GdkWindow* root = gdk_get_default_root_window();
+  GdkPixbuf* shot = gdk_pixbuf_get_from_window(root, 0, 0, gdk_window_get_width(root), gdk_window_get_height(root));
+  if (!shot) return false;
+  const bool ok = gdk_pixbuf_save(shot, path.c_str(), "png", nullptr, nullptr);
+  g_object_unref(shot);
+  return ok;
+}
+
 void SetKeyState(int vk, bool down) { SetSimulatedKey(vk, down); }
 void ReleaseKeys() { ClearSimulatedKeys(); }
 

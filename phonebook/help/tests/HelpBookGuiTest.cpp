@@ -195,6 +195,52 @@ TEST_F(ProgramHelp, DialogsOpenThePagesOfTheirControlsAndOfThemselves) {
                                                        {"Date Format", "date-format.html"}}));
 }
 
+// The viewer opened from a modal dialog opens beside it and works there,
+// with the user's own clicks and keys: a link, the Search tab and a search
+// typed into it;
+// Escape there is the viewer's, not the dialog's Cancel; closed by its close
+// box, it gives the keyboard back to the dialog, which then takes OK.
+TEST_F(ProgramHelp, TheViewerWorksBesideTheDialogThatOpenedIt) {
+  using namespace platform::testing;
+  platform::TApplication app{kAppName};
+  TPhoneFile book;
+  bool focused = false;
+  ModalScript script;
+  script.OnDialog("Add New Person", [&](HWND d) {
+    const HWND last = GetDlgItem(d, 13025);
+    if (!(focused = FocusNatively(last))) return;
+    TypeTextNatively("Smith");
+    PressKeyNatively(platform::VK_F1);
+    ASSERT_TRUE(platform::HelpViewerShown());
+    EXPECT_EQ(platform::HelpViewerPage(), "person-last.html");
+    const platform::TRect viewer = platform::HelpViewerRect(), dialog = platform::GetWindowRect(d);
+    EXPECT_TRUE(viewer.Right <= dialog.Left || viewer.Left >= dialog.Right || viewer.Bottom <= dialog.Top ||
+                viewer.Top >= dialog.Bottom)
+        << "the viewer covers the dialog";
+    EXPECT_TRUE(ClickHelpViewerNatively("Person"));
+    EXPECT_EQ(platform::HelpViewerPage(), "person.html");
+    PressKeyNatively(platform::VK_ESCAPE);
+    EXPECT_TRUE(platform::IsWindowVisible(d));
+    EXPECT_TRUE(ClickHelpViewerNatively("Search"));
+    EXPECT_EQ(platform::HelpViewerPane(), "Search");
+    EXPECT_TRUE(ClickHelpViewerSearchFieldNatively());
+    TypeTextNatively("surname");
+    PressKeyNatively(platform::VK_RETURN);
+    EXPECT_EQ(platform::HelpViewerPage(), "person-last.html");
+    EXPECT_TRUE(RenderScreenToPng(OutputDir() + "/help-beside-dialog.png"));
+    EXPECT_TRUE(CloseHelpViewerNatively());
+    EXPECT_FALSE(platform::HelpViewerShown());
+    EXPECT_EQ(platform::GetFocus(), last);
+    PressKeyNatively(platform::VK_RETURN);
+  });
+  const bool added = book.GetPersons().NewItem(nullptr, std::make_unique<TPerson>());
+  if (!focused) GTEST_SKIP() << "the X server gives this window no focus";
+  EXPECT_TRUE(added);
+  EXPECT_TRUE(script.AllMet());
+  ASSERT_EQ(book.GetPersons().Count(), 1);
+  EXPECT_EQ(static_cast<const TPerson*>(book.GetPersons().ItemAt(0))->Last, "Smith");
+}
+
 // The Help menu, help mode and F1 in the main window.
 TEST_F(ProgramHelp, TheMainWindowOpensThePagesOfItsMenuItsCommandsAndItsControls) {
   std::unique_ptr<TDialvexApp> app = platform::CreateApplication<TDialvexApp>(kAppName);

@@ -41,6 +41,52 @@ void MoveMouse(HWND window) { internal::InjectMouseMove(window); }
 void SetKeyDown(int vk, bool down) { internal::SetKeyState(vk, down); }
 bool RenderToPng(HWND window, const std::string& path) { return internal::RenderToPng(window, path); }
 bool RenderHelpViewerToPng(const std::string& path) { return internal::RenderHelpViewerToPng(path); }
+bool RenderScreenToPng(const std::string& path) { return internal::RenderScreenToPng(path); }
+bool ClickHelpViewerNatively(std::string_view label) { return internal::ClickHelpViewerNatively(label); }
+bool ClickHelpViewerSearchFieldNatively() { return internal::ClickHelpViewerSearchFieldNatively(); }
+bool CloseHelpViewerNatively() { return internal::CloseHelpViewerNatively(); }
+
+namespace {
+
+// The toolkit's own dialog on the screen, if one is.
+GtkWindow* ShownToolkitDialog() {
+  GtkWindow* found = nullptr;
+  GList* windows = gtk_window_list_toplevels();
+  for (GList* w = windows; w != nullptr && !found; w = w->next)
+    if (GTK_IS_DIALOG(w->data) && gtk_widget_get_mapped(GTK_WIDGET(w->data))) found = GTK_WINDOW(w->data);
+  g_list_free(windows);
+  return found;
+}
+
+}  // namespace
+
+WhenToolkitDialogShows::WhenToolkitDialogShows(std::function<void()> act) : act_(std::move(act)) {
+  source_ = g_timeout_add(50, &WhenToolkitDialogShows::Poll, this);
+}
+
+WhenToolkitDialogShows::~WhenToolkitDialogShows() {
+  if (source_ != 0) g_source_remove(source_);
+}
+
+int WhenToolkitDialogShows::Poll(void* data) {
+  auto* self = static_cast<WhenToolkitDialogShows*>(data);
+  GtkWindow* dialog = ShownToolkitDialog();
+  if (dialog == nullptr) return G_SOURCE_CONTINUE;
+  // A window manager gives a new dialog the focus; without one, the
+  // dialog asks for it. Its keys come only once the server has given it.
+  if (!gtk_window_is_active(dialog) && ++self->rounds_ < 40) {
+    gtk_window_present(dialog);
+    return G_SOURCE_CONTINUE;
+  }
+  self->source_ = 0;
+  self->ran_ = true;
+  self->act_();
+  return G_SOURCE_REMOVE;
+}
+
+void UseOnlyTheFilePrinter() {
+  g_object_set(gtk_settings_get_default(), "gtk-print-backends", "file", nullptr);
+}
 
 HelpRecorder::HelpRecorder() {
   WinHelpProc = [this](HWND, std::string_view, unsigned command, std::uintptr_t data) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/Handles.h"
+#include "platform/WindowApi.h"
 
 namespace platform {
 
@@ -50,5 +51,9 @@ std::vector<std::string> HelpViewerIndex();
 bool HelpViewerSearch(std::string_view word);
 // The viewer's navigation pane shown ("Contents", "Index", "Search").
 std::string HelpViewerPane();
+// Whether the viewer's window is on the screen (not closed by the user),
+// and where: on the screen, as GetWindowRect gives a top-level window's.
+bool HelpViewerShown();
+TRect HelpViewerRect();
 
 }  // namespace platform

@@ -46,6 +46,16 @@ void TypeTextNatively(std::string_view text);
 // false when the server gives it no focus.
 bool FocusNatively(HWND window);
 
+// The X server's pointer clicks in the help viewer: on the tab with this
+// label, else on the link of the shown page whose words read so; false
+// when the viewer is closed or shows neither.
+bool ClickHelpViewerNatively(std::string_view label);
+// ... on the text field of its search pane (false unless that pane shows).
+bool ClickHelpViewerSearchFieldNatively();
+// The window manager's close request to the viewer, as its close box
+// sends it; false when the viewer is closed.
+bool CloseHelpViewerNatively();
+
 // Delivers posted messages and pending toolkit events until none is left.
 void Pump();
 
@@ -60,6 +70,8 @@ void Settle();
 // The toolkit's message box and bell as MessageBoxProc and
 // MessageBeepProc, where nothing else is set.
 void InstallToolkitMessageBox();
+// The whole screen as the X server shows it, every window in its place.
+bool RenderScreenToPng(const std::string& path);
 
 void SetKeyState(int virtualKey, bool down);
 void ReleaseKeys();

@@ -36,6 +36,28 @@ void TypeTextNatively(std::string_view text);
 // A left click through the X server on the middle of the window, which
 // must be shown where the server puts it (see FocusNatively).
 void ClickNatively(HWND window);
+// While alive: once the toolkit's own modal dialog (print, page setup,
+// file) is up, it gets the keyboard's focus as a window manager gives it,
+// and act runs inside its loop, e.g. to press real keys in it. Made before
+// the command that opens the dialog.
+class WhenToolkitDialogShows {
+ public:
+  explicit WhenToolkitDialogShows(std::function<void()> act);
+  ~WhenToolkitDialogShows();
+  WhenToolkitDialogShows(const WhenToolkitDialogShows&) = delete;
+  WhenToolkitDialogShows& operator=(const WhenToolkitDialogShows&) = delete;
+  bool Ran() const { return ran_; }
+
+ private:
+  static int Poll(void* self);
+  std::function<void()> act_;
+  unsigned source_ = 0;
+  int rounds_ = 0;
+  bool ran_ = false;
+};
+// The print system offers its file printer alone, so that its dialog asks
+// no print server.
+void UseOnlyTheFilePrinter();
 // Clicks and selections as a user makes them (with notifications).
 void Click(HWND control);
 void ClickListItem(HWND list, int index, bool doubleClick = false);
@@ -85,6 +107,16 @@ class HelpRecorder {
 bool RenderToPng(HWND window, const std::string& path);
 // A PNG of the help viewer's window; false while it is closed.
 bool RenderHelpViewerToPng(const std::string& path);
+// A PNG of the whole screen, every window where the X server shows it.
+bool RenderScreenToPng(const std::string& path);
+// The help viewer as a user works it, through the X server: the pointer
+// clicks the viewer's tab with this label, else the link of its page whose
+// words read so (false when the viewer is closed or shows neither); clicks
+// into the search pane's text field; asks the viewer to close as its close
+// box does.
+bool ClickHelpViewerNatively(std::string_view label);
+bool ClickHelpViewerSearchFieldNatively();
+bool CloseHelpViewerNatively();
 // Where tests put their PNGs (created on first use).
 std::string OutputDir();
 
