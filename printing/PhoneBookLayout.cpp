@@ -1,7 +1,9 @@
 // The layout pass of the printed phone book: every position, font size,
 // spacing and page-break threshold in twips. The same pass counts the pages
 // and draws one of them, so page n drawn is always page n counted.
+#include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <string>
 
 #include "appframe/FontDescription.h"
@@ -58,65 +60,70 @@ struct Leader {
   int width = 0;
 };
 
+using LayoutState = TPhoneBookList::LayoutState;
+
 class Layout {
  public:
-  Layout(int page, HDC dc, int& pageCounter)
-      : page_(page), dc_(dc), pageCounter_(pageCounter), fonts_(dc),
+  Layout(int page, HDC dc)
+      : page_(page), dc_(dc), fonts_(dc),
         pageHeight_(static_cast<std::int32_t>(
             std::lround(platform::GetDeviceCaps(dc, platform::VERTSIZE) / 25.4 * 1440.0))) {
-    pageCounter_ = 0;
-    y_ = pageHeight_ + 1;  // the first heading or entry starts a page
+    s_.y = pageHeight_ + 1;  // the first heading or entry starts a page
   }
+
+  const LayoutState& State() const { return s_; }
+  // Goes on from a state this layout had before an entry.
+  void Resume(const LayoutState& state) { s_ = state; }
 
   // False once the page drawn is finished: what follows is not needed.
   bool PrintEntry(const TPhoneBookEntry& e) {
-    if (page_ != 0 && pageCounter_ > page_) return false;
-    if (!e.Last.empty() && e.Last[0] != letter_) LetterHeading(e.Last[0]);
-    if (!e.Last.empty() && e.Last != lastName_) NameHeading(e.Last);
-    if (y_ + kEntryNeeds > pageHeight_) NewPage();
+    if (page_ != 0 && s_.pageCounter > page_) return false;
+    if (!e.Last.empty() && e.Last[0] != s_.letter) LetterHeading(e.Last[0]);
+    if (!e.Last.empty() && e.Last.view() != s_.lastName) NameHeading(e.Last);
+    if (s_.y + kEntryNeeds > pageHeight_) NewPage();
 
     const Leader name = WithLeader(fonts_.text, e.First, kNameLeader);
-    if (Drawing()) Draw(fonts_.text, kNameX, y_, name.text);
-    if (name.width > kNameRoom) y_ += 240;
+    if (Drawing()) Draw(fonts_.text, kNameX, s_.y, name.text);
+    if (name.width > kNameRoom) s_.y += 240;
     if (Drawing()) {
       const TAddress& a = *e.Address;
-      Draw(fonts_.small, kAddressX, y_ + kSmallTextDrop,
+      Draw(fonts_.small, kAddressX, s_.y + kSmallTextDrop,
            WithLeader(fonts_.small, AddressLine(a), kAddressLeader).text);
       const auto phone = a.PhoneText();
-      if (phone != kNoPhone) Draw(fonts_.text, kPhoneX, y_, phone);
-      Draw(fonts_.small, kLabelX, y_ + kSmallTextDrop, e.Label);
+      if (phone != kNoPhone) Draw(fonts_.text, kPhoneX, s_.y, phone);
+      Draw(fonts_.small, kLabelX, s_.y + kSmallTextDrop, e.Label);
     }
-    y_ += 240;
+    s_.y += 240;
     return true;
   }
 
  private:
-  bool Drawing() const { return pageCounter_ == page_; }
+  bool Drawing() const { return s_.pageCounter == page_; }
 
   void NewPage() {
-    ++pageCounter_;
-    y_ = kHeaderY;
+    ++s_.pageCounter;
+    s_.y = kHeaderY;
     if (Drawing()) {
-      Draw(fonts_.header, kLeftX, y_, Today.FormatDate(DateFormat));
-      Draw(fonts_.header, kPageNumberX, y_, "Page " + std::to_string(pageCounter_));
+      Draw(fonts_.header, kLeftX, s_.y, Today.FormatDate(DateFormat));
+      Draw(fonts_.header, kPageNumberX, s_.y, "Page " + std::to_string(s_.pageCounter));
     }
-    y_ += 400;
+    s_.y += 400;
   }
 
   void LetterHeading(char c) {
-    y_ += 280;
-    if (y_ + kLetterNeeds > pageHeight_) NewPage();
-    if (Drawing()) Draw(fonts_.letter, kLetterX, y_, std::string("--- ") + UpCaseChar(c) + " ---");
-    y_ += 280;
-    letter_ = c;
+    s_.y += 280;
+    if (s_.y + kLetterNeeds > pageHeight_) NewPage();
+    if (Drawing()) Draw(fonts_.letter, kLetterX, s_.y, std::string("--- ") + UpCaseChar(c) + " ---");
+    s_.y += 280;
+    s_.letter = c;
   }
 
   void NameHeading(const ShortString& last) {
-    y_ += 240;
-    if (y_ + kNameNeeds > pageHeight_) NewPage();
-    if (Drawing()) Draw(fonts_.name, kLeftX, y_, UpperStr(last));
-    y_ += 240;
-    lastName_ = last;
+    s_.y += 240;
+    if (s_.y + kNameNeeds > pageHeight_) NewPage();
+    if (Drawing()) Draw(fonts_.name, kLeftX, s_.y, UpperStr(last));
+    s_.y += 240;
+    s_.lastName = last.view();
   }
 
   // Street on one line, city, state and ZIP code; the street alone when the
@@ -158,12 +165,9 @@ class Layout {
 
   const int page_;
   const HDC dc_;
-  int& pageCounter_;
   Fonts fonts_;
   const std::int32_t pageHeight_;
-  std::int32_t y_ = 0;
-  char letter_ = '\0';
-  ShortString lastName_;
+  LayoutState s_;
 };
 
 }  // namespace
@@ -171,9 +175,31 @@ class Layout {
 void TPhoneBookList::Render(int page, HDC dc) {
   BeginWait();
   {
-    Layout layout(page, dc, pageCounter_);
-    for (const auto& entry : entries_)
-      if (!layout.PrintEntry(*entry)) break;
+    const Device device = Device::Of(dc);
+    const bool counting = page == 0;
+    Layout layout(page, dc);
+    auto from = entries_.begin();
+    if (counting) {
+      ForgetPageCount();
+    } else if (page > 0 && !pageStarts_.empty() && device == counted_) {
+      // Past the last page nothing is drawn, as from the first entry.
+      const PageStart& start =
+          pageStarts_[std::min<std::size_t>(static_cast<std::size_t>(page), pageStarts_.size()) - 1];
+      from = start.entry;
+      layout.Resume(start.state);
+    }
+    for (auto at = from; at != entries_.end(); ++at) {
+      const LayoutState before = layout.State();
+      if (!layout.PrintEntry(**at)) break;
+      if (counting)
+        while (pageStarts_.size() < static_cast<std::size_t>(layout.State().pageCounter))
+          pageStarts_.push_back(PageStart{at, before});
+    }
+    pageCounter_ = layout.State().pageCounter;
+    if (counting && pageCounter_ != 0) {
+      countedPages_ = pageCounter_;
+      counted_ = device;
+    }
   }
   EndWait();
 }
