@@ -82,13 +82,13 @@ class Layout {
     if (!e.Last.empty() && e.Last.view() != s_.lastName) NameHeading(e.Last);
     if (s_.y + kEntryNeeds > pageHeight_) NewPage();
 
-    const Leader name = WithLeader(fonts_.text, e.First, kNameLeader);
+    const Leader name = WithLeader(fonts_.text, e.First, kNameLeader, textDot_);
     if (Drawing()) Draw(fonts_.text, kNameX, s_.y, name.text);
     if (name.width > kNameRoom) s_.y += 240;
     if (Drawing()) {
       const TAddress& a = *e.Address;
       Draw(fonts_.small, kAddressX, s_.y + kSmallTextDrop,
-           WithLeader(fonts_.small, AddressLine(a), kAddressLeader).text);
+           WithLeader(fonts_.small, AddressLine(a), kAddressLeader, smallDot_).text);
       const auto phone = a.PhoneText();
       if (phone != kNoPhone) Draw(fonts_.text, kPhoneX, s_.y, phone);
       Draw(fonts_.small, kLabelX, s_.y + kSmallTextDrop, e.Label);
@@ -141,20 +141,47 @@ class Layout {
     return line;
   }
 
-  // Appends dots until the text is Width wide, or it can take no more, or a
-  // dot makes it no wider (a font whose dots have no width).
-  Leader WithLeader(TFontSpec& font, std::string_view text, int width) {
+  // Appends dots until the text, in Font, is Width wide, or it can take no
+  // more, or a dot makes it no wider (a font whose dots have no width).
+  // Each dot widens the text by a dot's width (Dot: that of Font, measured
+  // on first use), so the dots a leader needs are reckoned from it and the
+  // reckoning put right by measuring: three measures in place of one a dot,
+  // and the same text in the end.
+  Leader WithLeader(TFontSpec& font, std::string_view text, int width, int& dot) {
     font.Select(dc_);
-    Leader leader{ShortString(text), platform::GetTextExtent(dc_, text).cx};
-    while (leader.text.size() < leader.text.capacity()) {
-      leader.text += '.';
-      const int wider = platform::GetTextExtent(dc_, leader.text).cx;
-      const bool grew = wider > leader.width;
-      leader.width = wider;
-      if (!grew || wider >= width) break;
-    }
+    Leader leader = LeaderOf(text, width, dot);
     font.Restore(dc_);
     return leader;
+  }
+  Leader LeaderOf(std::string_view text, int width, int& dot) {
+    constexpr std::size_t kRoom = ShortString::capacity();
+    std::string dotted(text.substr(0, kRoom));
+    const std::size_t bare = dotted.size(), room = kRoom - bare;
+    dotted.append(room, '.');
+    const auto withDots = [&](std::size_t dots) {
+      return platform::GetTextExtent(dc_, std::string_view(dotted).substr(0, bare + dots)).cx;
+    };
+    const auto leader = [&](std::size_t dots, int extent) {
+      return Leader{ShortString(std::string_view(dotted).substr(0, bare + dots)), extent};
+    };
+    const int bareWidth = withDots(0);
+    if (room == 0) return leader(0, bareWidth);
+    if (dot < 0) dot = platform::GetTextExtent(dc_, ".").cx;
+    if (dot <= 0) return leader(1, withDots(1));
+    // The fewest dots, one at least, that reach Width, or as many as fit.
+    std::size_t dots = static_cast<std::size_t>(std::clamp<std::int64_t>(
+        (std::int64_t{width} - bareWidth + dot - 1) / dot, 1, static_cast<std::int64_t>(room)));
+    int extent = withDots(dots);
+    if (extent >= width) {
+      for (; dots > 1; --dots) {
+        const int fewer = withDots(dots - 1);
+        if (fewer < width) break;
+        extent = fewer;
+      }
+    } else {
+      while (dots < room && extent < width) extent = withDots(++dots);
+    }
+    return leader(dots, extent);
   }
 
   void Draw(TFontSpec& font, int x, int y, std::string_view text) {
@@ -168,6 +195,9 @@ class Layout {
   Fonts fonts_;
   const std::int32_t pageHeight_;
   LayoutState s_;
+  // The width of a dot in the text and the small font; -1: not measured.
+  int textDot_ = -1;
+  int smallDot_ = -1;
 };
 
 }  // namespace

@@ -243,6 +243,51 @@ TEST_F(PhoneBookLayout, DotLeadersEndOnAFullText) {
   EXPECT_EQ(name->text, full);
 }
 
+// A leader has the fewest dots that make it as wide as its column: one
+// dot fewer falls short. One dot at least; none past a full text.
+TEST_F(PhoneBookLayout, ALeaderHasTheFewestDotsThatFillItsColumn) {
+  const std::string longStreet = "1234 North Longfellow Boulevard\r\nBuilding 7, Floor 12, Suite 1200";
+  struct Case {
+    std::string name, street;
+  } cases[] = {
+      {"", ""},
+      {"A", "1 Elm St"},
+      {"Kim", "12 Oak St\r\nApt 3"},
+      {"Maximilian Alexander", longStreet},
+      {std::string(40, 'W'), longStreet + ", " + longStreet},  // wider than the columns
+      {std::string(200, 'i'), std::string(200, 'i')},
+      {std::string(254, 'm'), std::string(254, 'i')},  // room for one dot
+  };
+  Recorder r;
+  for (const Case& c : cases) {
+    TPhoneBookList one;
+    one.Insert(std::make_unique<TPhoneBookEntry>("Smith", c.name, f.AddAddress(c.street), true,
+                                                 "Current"));
+    const std::vector<DrawCall> calls = r.Page(one, 1);
+    for (auto [x, width] : {std::pair{576, 2368}, {3024, 5968}}) {
+      const DrawCall* leader = nullptr;
+      for (const DrawCall& call : calls)
+        if (call.at.x == x) leader = &call;
+      ASSERT_NE(leader, nullptr) << c.name << " at " << x;
+      const std::string text = WithoutDots(leader->text);
+      const std::size_t dots = leader->text.size() - text.size();
+      const std::string what = c.name.substr(0, 20) + " at " + std::to_string(x);
+      EXPECT_GE(dots, 1u) << what;
+      const platform::HFONT font = platform::CreateFontIndirect(leader->font);
+      const platform::HFONT old = platform::SelectObject(r.dc, font);
+      if (leader->text.size() < 255) {
+        EXPECT_GE(leader->size.cx, width) << what;
+      }
+      if (dots > 1) {
+        EXPECT_LT(platform::GetTextExtent(r.dc, leader->text.substr(0, leader->text.size() - 1)).cx,
+                  width) << what;
+      }
+      platform::SelectObject(r.dc, old);
+      platform::DeleteObject(font);
+    }
+  }
+}
+
 TEST_F(PhoneBookLayout, HeadingsFollowTheLastNamesAsTheyAreWritten) {
   TAddress& a = f.AddAddress("1 Elm St", &boston);
   for (const char* last : {"Smith", "smith", "Smithers", ""})
