@@ -113,7 +113,8 @@ class Layout {
   void LetterHeading(char c) {
     s_.y += 280;
     if (s_.y + kLetterNeeds > pageHeight_) NewPage();
-    if (Drawing()) Draw(fonts_.letter, kLetterX, s_.y, std::string("--- ") + UpCaseChar(c) + " ---");
+    if (Drawing())
+      Draw(fonts_.letter, kLetterX, s_.y, std::string("--- ") + UpCaseChar(c) + " ---");
     s_.y += 280;
     s_.letter = c;
   }
@@ -212,9 +213,11 @@ void TPhoneBookList::Render(int page, HDC dc) {
     if (counting) {
       ForgetPageCount();
     } else if (page > 0 && !pageStarts_.empty() && device == counted_) {
-      // Past the last page nothing is drawn, as from the first entry.
+      // A page past the last begins where the last does: nothing is drawn,
+      // as from the first entry.
+      const std::size_t last = pageStarts_.size();
       const PageStart& start =
-          pageStarts_[std::min<std::size_t>(static_cast<std::size_t>(page), pageStarts_.size()) - 1];
+          pageStarts_[std::min(static_cast<std::size_t>(page), last) - 1];
       from = start.entry;
       layout.Resume(start.state);
     }

@@ -95,11 +95,10 @@ std::pair<std::string, int> FromTheFirstEntry(TPhoneBookList& list, platform::HD
   return {Recording(dc), list.PageCounter()};
 }
 
-// Page N drawn after the list was counted on Counted (the count is made
-// there when it is not kept already).
-std::pair<std::string, int> AfterACount(TPhoneBookList& list, platform::HDC counted,
-                                        platform::HDC dc, int page) {
-  list.PageCount(counted);
+// Page N drawn after the list was counted on Dc (the count is made when
+// none is kept for Dc).
+std::pair<std::string, int> AfterACount(TPhoneBookList& list, platform::HDC dc, int page) {
+  list.PageCount(dc);
   platform::ClearRecordedCalls(dc);
   list.Render(page, dc);
   return {Recording(dc), list.PageCounter()};
@@ -246,7 +245,8 @@ TEST_F(PhoneBookLayout, DotLeadersEndOnAFullText) {
 // A leader has the fewest dots that make it as wide as its column: one
 // dot fewer falls short. One dot at least; none past a full text.
 TEST_F(PhoneBookLayout, ALeaderHasTheFewestDotsThatFillItsColumn) {
-  const std::string longStreet = "1234 North Longfellow Boulevard\r\nBuilding 7, Floor 12, Suite 1200";
+  const std::string longStreet =
+      "1234 North Longfellow Boulevard\r\nBuilding 7, Floor 12, Suite 1200";
   struct Case {
     std::string name, street;
   } cases[] = {
@@ -386,7 +386,7 @@ TEST_F(PhoneBookLayout, APageDrawnWhereTheCountSawItStartIsThePageLaidOutFromThe
     ASSERT_GT(pages, millimetres == 30 ? list.Count() : 2) << millimetres;
     for (int page = 1; page <= pages + 1; ++page) {
       const auto fresh = FromTheFirstEntry(list, r.dc, page);
-      const auto remembered = AfterACount(list, r.dc, r.dc, page);
+      const auto remembered = AfterACount(list, r.dc, page);
       ASSERT_EQ(remembered.first, fresh.first) << millimetres << " mm, page " << page;
       EXPECT_EQ(remembered.second, fresh.second) << millimetres << " mm, page " << page;
       EXPECT_EQ(list.PageCount(r.dc), pages);
@@ -431,30 +431,32 @@ TEST_F(PhoneBookLayout, ACountIsKeptOnlyForItsDeviceAndItsList) {
     const int pages = book.PageCount(c.drawn);
     std::vector<std::pair<std::string, int>> remembered;
     for (int page = 1; page <= pages + 1; ++page)
-      remembered.push_back(AfterACount(book, c.drawn, c.drawn, page));
+      remembered.push_back(AfterACount(book, c.drawn, page));
     book.ForgetPageCount();
     EXPECT_EQ(pages, book.PageCount(c.drawn)) << c.what;
     for (int page = 1; page <= pages + 1; ++page)
-      EXPECT_EQ(remembered[static_cast<std::size_t>(page - 1)], FromTheFirstEntry(book, c.drawn, page))
+      EXPECT_EQ(remembered[static_cast<std::size_t>(page - 1)],
+                FromTheFirstEntry(book, c.drawn, page))
           << c.what << ", page " << page;
   }
   // A context deleted after its count and one made in its place (perhaps at
   // the same address) for other paper.
   TPhoneBookList book;
   FillPages(book);
-  std::vector<std::pair<std::string, int>> remembered;
-  int pages = 0;
   {
     Recorder first(PageOfHeight(148));
     book.PageCount(first.dc);
   }
   Recorder second(PageOfHeight(93));
-  for (int page = 1; page <= 3; ++page) remembered.push_back(AfterACount(book, second.dc, second.dc, page));
-  pages = book.PageCount(second.dc);
+  std::vector<std::pair<std::string, int>> remembered;
+  for (int page = 1; page <= 3; ++page)
+    remembered.push_back(AfterACount(book, second.dc, page));
+  const int pages = book.PageCount(second.dc);
   book.ForgetPageCount();
   EXPECT_EQ(pages, book.PageCount(second.dc));
   for (int page = 1; page <= 3; ++page)
-    EXPECT_EQ(remembered[static_cast<std::size_t>(page - 1)], FromTheFirstEntry(book, second.dc, page));
+    EXPECT_EQ(remembered[static_cast<std::size_t>(page - 1)],
+              FromTheFirstEntry(book, second.dc, page));
 }
 
 TEST_F(PhoneBookLayout, AnEmptyListHasNoPageAndItsCountIsNotKept) {

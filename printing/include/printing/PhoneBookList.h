@@ -107,7 +107,8 @@ class TPhoneBookList {
   std::unordered_multimap<std::string, const_iterator> byName_;
   int pageCounter_ = 0;
   int countedPages_ = 0;
-  // Made by the last count, on Counted; for every page counted, from 1.
+  // The device of the kept count, and where each of its pages begins (page
+  // n at n - 1).
   Device counted_;
   std::vector<PageStart> pageStarts_;
 };
