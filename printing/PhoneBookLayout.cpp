@@ -1,7 +1,9 @@
 // The layout pass of the printed phone book: every position, font size,
 // spacing and page-break threshold in twips. The same pass counts the pages
 // and draws one of them, so page n drawn is always page n counted.
+#include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <string>
 
 #include "appframe/FontDescription.h"
@@ -58,65 +60,71 @@ struct Leader {
   int width = 0;
 };
 
+using LayoutState = TPhoneBookList::LayoutState;
+
 class Layout {
  public:
-  Layout(int page, HDC dc, int& pageCounter)
-      : page_(page), dc_(dc), pageCounter_(pageCounter), fonts_(dc),
+  Layout(int page, HDC dc)
+      : page_(page), dc_(dc), fonts_(dc),
         pageHeight_(static_cast<std::int32_t>(
             std::lround(platform::GetDeviceCaps(dc, platform::VERTSIZE) / 25.4 * 1440.0))) {
-    pageCounter_ = 0;
-    y_ = pageHeight_ + 1;  // the first heading or entry starts a page
+    s_.y = pageHeight_ + 1;  // the first heading or entry starts a page
   }
+
+  const LayoutState& State() const { return s_; }
+  // Goes on from a state this layout had before an entry.
+  void Resume(const LayoutState& state) { s_ = state; }
 
   // False once the page drawn is finished: what follows is not needed.
   bool PrintEntry(const TPhoneBookEntry& e) {
-    if (page_ != 0 && pageCounter_ > page_) return false;
-    if (!e.Last.empty() && e.Last[0] != letter_) LetterHeading(e.Last[0]);
-    if (!e.Last.empty() && e.Last != lastName_) NameHeading(e.Last);
-    if (y_ + kEntryNeeds > pageHeight_) NewPage();
+    if (page_ != 0 && s_.pageCounter > page_) return false;
+    if (!e.Last.empty() && e.Last[0] != s_.letter) LetterHeading(e.Last[0]);
+    if (!e.Last.empty() && e.Last.view() != s_.lastName) NameHeading(e.Last);
+    if (s_.y + kEntryNeeds > pageHeight_) NewPage();
 
-    const Leader name = WithLeader(fonts_.text, e.First, kNameLeader);
-    if (Drawing()) Draw(fonts_.text, kNameX, y_, name.text);
-    if (name.width > kNameRoom) y_ += 240;
+    const Leader name = WithLeader(fonts_.text, e.First, kNameLeader, textDot_);
+    if (Drawing()) Draw(fonts_.text, kNameX, s_.y, name.text);
+    if (name.width > kNameRoom) s_.y += 240;
     if (Drawing()) {
       const TAddress& a = *e.Address;
-      Draw(fonts_.small, kAddressX, y_ + kSmallTextDrop,
-           WithLeader(fonts_.small, AddressLine(a), kAddressLeader).text);
+      Draw(fonts_.small, kAddressX, s_.y + kSmallTextDrop,
+           WithLeader(fonts_.small, AddressLine(a), kAddressLeader, smallDot_).text);
       const auto phone = a.PhoneText();
-      if (phone != kNoPhone) Draw(fonts_.text, kPhoneX, y_, phone);
-      Draw(fonts_.small, kLabelX, y_ + kSmallTextDrop, e.Label);
+      if (phone != kNoPhone) Draw(fonts_.text, kPhoneX, s_.y, phone);
+      Draw(fonts_.small, kLabelX, s_.y + kSmallTextDrop, e.Label);
     }
-    y_ += 240;
+    s_.y += 240;
     return true;
   }
 
  private:
-  bool Drawing() const { return pageCounter_ == page_; }
+  bool Drawing() const { return s_.pageCounter == page_; }
 
   void NewPage() {
-    ++pageCounter_;
-    y_ = kHeaderY;
+    ++s_.pageCounter;
+    s_.y = kHeaderY;
     if (Drawing()) {
-      Draw(fonts_.header, kLeftX, y_, Today.FormatDate(DateFormat));
-      Draw(fonts_.header, kPageNumberX, y_, "Page " + std::to_string(pageCounter_));
+      Draw(fonts_.header, kLeftX, s_.y, Today.FormatDate(DateFormat));
+      Draw(fonts_.header, kPageNumberX, s_.y, "Page " + std::to_string(s_.pageCounter));
     }
-    y_ += 400;
+    s_.y += 400;
   }
 
   void LetterHeading(char c) {
-    y_ += 280;
-    if (y_ + kLetterNeeds > pageHeight_) NewPage();
-    if (Drawing()) Draw(fonts_.letter, kLetterX, y_, std::string("--- ") + UpCaseChar(c) + " ---");
-    y_ += 280;
-    letter_ = c;
+    s_.y += 280;
+    if (s_.y + kLetterNeeds > pageHeight_) NewPage();
+    if (Drawing())
+      Draw(fonts_.letter, kLetterX, s_.y, std::string("--- ") + UpCaseChar(c) + " ---");
+    s_.y += 280;
+    s_.letter = c;
   }
 
   void NameHeading(const ShortString& last) {
-    y_ += 240;
-    if (y_ + kNameNeeds > pageHeight_) NewPage();
-    if (Drawing()) Draw(fonts_.name, kLeftX, y_, UpperStr(last));
-    y_ += 240;
-    lastName_ = last;
+    s_.y += 240;
+    if (s_.y + kNameNeeds > pageHeight_) NewPage();
+    if (Drawing()) Draw(fonts_.name, kLeftX, s_.y, UpperStr(last));
+    s_.y += 240;
+    s_.lastName = last.view();
   }
 
   // Street on one line, city, state and ZIP code; the street alone when the
@@ -134,20 +142,47 @@ class Layout {
     return line;
   }
 
-  // Appends dots until the text is Width wide, or it can take no more, or a
-  // dot makes it no wider (a font whose dots have no width).
-  Leader WithLeader(TFontSpec& font, std::string_view text, int width) {
+  // Appends dots until the text, in Font, is Width wide, or it can take no
+  // more, or a dot makes it no wider (a font whose dots have no width).
+  // Each dot widens the text by a dot's width (Dot: that of Font, measured
+  // on first use), so the dots a leader needs are reckoned from it and the
+  // reckoning put right by measuring: three measures in place of one a dot,
+  // and the same text in the end.
+  Leader WithLeader(TFontSpec& font, std::string_view text, int width, int& dot) {
     font.Select(dc_);
-    Leader leader{ShortString(text), platform::GetTextExtent(dc_, text).cx};
-    while (leader.text.size() < leader.text.capacity()) {
-      leader.text += '.';
-      const int wider = platform::GetTextExtent(dc_, leader.text).cx;
-      const bool grew = wider > leader.width;
-      leader.width = wider;
-      if (!grew || wider >= width) break;
-    }
+    Leader leader = LeaderOf(text, width, dot);
     font.Restore(dc_);
     return leader;
+  }
+  Leader LeaderOf(std::string_view text, int width, int& dot) {
+    constexpr std::size_t kRoom = ShortString::capacity();
+    std::string dotted(text.substr(0, kRoom));
+    const std::size_t bare = dotted.size(), room = kRoom - bare;
+    dotted.append(room, '.');
+    const auto withDots = [&](std::size_t dots) {
+      return platform::GetTextExtent(dc_, std::string_view(dotted).substr(0, bare + dots)).cx;
+    };
+    const auto leader = [&](std::size_t dots, int extent) {
+      return Leader{ShortString(std::string_view(dotted).substr(0, bare + dots)), extent};
+    };
+    const int bareWidth = withDots(0);
+    if (room == 0) return leader(0, bareWidth);
+    if (dot < 0) dot = platform::GetTextExtent(dc_, ".").cx;
+    if (dot <= 0) return leader(1, withDots(1));
+    // The fewest dots, one at least, that reach Width, or as many as fit.
+    std::size_t dots = static_cast<std::size_t>(std::clamp<std::int64_t>(
+        (std::int64_t{width} - bareWidth + dot - 1) / dot, 1, static_cast<std::int64_t>(room)));
+    int extent = withDots(dots);
+    if (extent >= width) {
+      for (; dots > 1; --dots) {
+        const int fewer = withDots(dots - 1);
+        if (fewer < width) break;
+        extent = fewer;
+      }
+    } else {
+      while (dots < room && extent < width) extent = withDots(++dots);
+    }
+    return leader(dots, extent);
   }
 
   void Draw(TFontSpec& font, int x, int y, std::string_view text) {
@@ -158,12 +193,12 @@ class Layout {
 
   const int page_;
   const HDC dc_;
-  int& pageCounter_;
   Fonts fonts_;
   const std::int32_t pageHeight_;
-  std::int32_t y_ = 0;
-  char letter_ = '\0';
-  ShortString lastName_;
+  LayoutState s_;
+  // The width of a dot in the text and the small font; -1: not measured.
+  int textDot_ = -1;
+  int smallDot_ = -1;
 };
 
 }  // namespace
@@ -171,9 +206,33 @@ class Layout {
 void TPhoneBookList::Render(int page, HDC dc) {
   BeginWait();
   {
-    Layout layout(page, dc, pageCounter_);
-    for (const auto& entry : entries_)
-      if (!layout.PrintEntry(*entry)) break;
+    const Device device = Device::Of(dc);
+    const bool counting = page == 0;
+    Layout layout(page, dc);
+    auto from = entries_.begin();
+    if (counting) {
+      ForgetPageCount();
+    } else if (page > 0 && !pageStarts_.empty() && device == counted_) {
+      // A page past the last begins where the last does: nothing is drawn,
+      // as from the first entry.
+      const std::size_t last = pageStarts_.size();
+      const PageStart& start =
+          pageStarts_[std::min(static_cast<std::size_t>(page), last) - 1];
+      from = start.entry;
+      layout.Resume(start.state);
+    }
+    for (auto at = from; at != entries_.end(); ++at) {
+      const LayoutState before = layout.State();
+      if (!layout.PrintEntry(**at)) break;
+      if (counting)
+        while (pageStarts_.size() < static_cast<std::size_t>(layout.State().pageCounter))
+          pageStarts_.push_back(PageStart{at, before});
+    }
+    pageCounter_ = layout.State().pageCounter;
+    if (counting && pageCounter_ != 0) {
+      countedPages_ = pageCounter_;
+      counted_ = device;
+    }
   }
   EndWait();
 }

@@ -29,7 +29,10 @@ std::string TPhoneBookList::RemovalKey(std::string_view last, std::string_view f
 bool TPhoneBookList::Insert(std::unique_ptr<TPhoneBookEntry> entry) {
   const TPhoneBookEntry& e = *entry;
   auto [at, inserted] = entries_.insert(std::move(entry));
-  if (inserted) byName_.emplace(RemovalKey(e.Last, e.First, e.Address->Id()), at);
+  if (inserted) {
+    byName_.emplace(RemovalKey(e.Last, e.First, e.Address->Id()), at);
+    ForgetPageCount();
+  }
   return inserted;
 }
 
@@ -42,13 +45,29 @@ void TPhoneBookList::RemoveEntry(std::string_view last, std::string_view first,
     if (Compare(**it->second, **earliest->second) < 0) earliest = it;
   entries_.erase(earliest->second);
   byName_.erase(earliest);
+  ForgetPageCount();
+}
+
+TPhoneBookList::Device TPhoneBookList::Device::Of(platform::HDC dc) {
+  using platform::GetDeviceCaps;
+  return Device{dc,
+                GetDeviceCaps(dc, platform::TECHNOLOGY),
+                GetDeviceCaps(dc, platform::LOGPIXELSX),
+                GetDeviceCaps(dc, platform::LOGPIXELSY),
+                GetDeviceCaps(dc, platform::HORZRES),
+                GetDeviceCaps(dc, platform::VERTRES)};
 }
 
 int TPhoneBookList::PageCount(platform::HDC dc) {
-  if (countedPages_ != 0) return countedPages_;
+  if (countedPages_ != 0 && counted_ == Device::Of(dc)) return countedPages_;
   const int mode = platform::SetMapMode(dc, platform::MM_TWIPS);
   Render(0, dc);
   if (mode != 0) platform::SetMapMode(dc, mode);
-  countedPages_ = pageCounter_;
   return countedPages_;
+}
+
+void TPhoneBookList::ForgetPageCount() {
+  countedPages_ = 0;
+  counted_ = Device{};
+  pageStarts_.clear();
 }

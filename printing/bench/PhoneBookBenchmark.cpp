@@ -1,11 +1,13 @@
 // The printed phone book of a book at the lists' limits (16,380 persons
 // with four addresses each, 8,190 households): building its entry list,
-// counting its pages, and drawing its last page, which lays out every page
-// before it again. Each should take well under a second.
+// counting its pages, drawing its last page, and drawing every page as a
+// print run does. Each should take well under a second, and every page
+// within three page counts.
 //
 //   build/printing/printing_benchmark [--benchmark_filter=...]
 #include <benchmark/benchmark.h>
 
+#include <cstddef>
 #include <cstdlib>
 #include <memory>
 
@@ -76,6 +78,29 @@ void BM_DrawLastPage(benchmark::State& state) {
   state.counters["page"] = last;
 }
 BENCHMARK(BM_DrawLastPage)->Unit(benchmark::kMillisecond);
+
+// What a print run draws after its count: pages 1 to the count on the
+// context counted on.
+void BM_DrawEveryPage(benchmark::State& state) {
+  StartFullPhoneBook();
+  auto book = FullPhoneBook();
+  auto list = EntriesOf(*book);
+  PrinterPage page;
+  const int pages = list->PageCount(page.dc);
+  std::size_t calls = 0;
+  for (auto _ : state) {
+    calls = 0;
+    for (int p = 1; p <= pages; ++p) {
+      platform::ClearRecordedCalls(page.dc);
+      list->Render(p, page.dc);
+      calls += platform::RecordedCalls(page.dc).size();
+    }
+  }
+  if (calls == 0) std::abort();
+  state.counters["pages"] = pages;
+  state.counters["drawn"] = static_cast<double>(calls);
+}
+BENCHMARK(BM_DrawEveryPage)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

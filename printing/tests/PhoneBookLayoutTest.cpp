@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstring>
+#include <set>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -67,12 +69,66 @@ std::string WithoutDots(std::string text) {
   return text;
 }
 
+// Every field of a page's drawing calls, in order, as one text.
+std::string Recording(platform::HDC dc) {
+  std::string bytes;
+  auto put = [&bytes](const auto& value) {
+    bytes.append(reinterpret_cast<const char*>(&value), sizeof value);
+  };
+  for (const DrawCall& c : platform::RecordedCalls(dc)) {
+    put(c.kind), put(c.at.x), put(c.at.y), put(c.size.cx), put(c.size.cy);
+    put(c.text.size()), bytes += c.text;
+    put(c.font.lfHeight), put(c.font.lfWidth), put(c.font.lfEscapement), put(c.font.lfWeight);
+    put(c.font.lfItalic), put(c.font.lfUnderline), put(c.font.lfStrikeOut);
+    bytes += platform::FaceName(c.font), bytes += '\0';
+    put(c.color), put(c.penWidth), put(c.mapMode);
+  }
+  return bytes;
+}
+
+// Page N as laid out from the first entry, with nothing kept from a count,
+// and the page the pass reached.
+std::pair<std::string, int> FromTheFirstEntry(TPhoneBookList& list, platform::HDC dc, int page) {
+  list.ForgetPageCount();
+  platform::ClearRecordedCalls(dc);
+  list.Render(page, dc);
+  return {Recording(dc), list.PageCounter()};
+}
+
+// Page N drawn after the list was counted on Dc (the count is made when
+// none is kept for Dc).
+std::pair<std::string, int> AfterACount(TPhoneBookList& list, platform::HDC dc, int page) {
+  list.PageCount(dc);
+  platform::ClearRecordedCalls(dc);
+  list.Render(page, dc);
+  return {Recording(dc), list.PageCounter()};
+}
+
 class PhoneBookLayout : public ::testing::Test {
  protected:
   TPhoneBookList& Built() {
     AddToPhoneBook(f.book, list);
     return list;
   }
+  // Several pages of every kind of line: letters with one and with several
+  // last names, names with one and with many entries, entries without a
+  // last name, a name that differs only in case, a name too wide for its
+  // column.
+  void FillPages(TPhoneBookList& book) {
+    TAddress& a = f.AddAddress("1 Elm St\r\nRear", &boston, 1234);
+    TAddress& noPhone = f.AddAddress("9 Oak Ave", &boston, 0, 0, 0, 0);
+    int n = 0;
+    for (char letter = 'A'; letter <= 'L'; ++letter)
+      for (int name = 0; name <= (letter - 'A') % 3; ++name)
+        for (int i = 0; i < 1 + (letter * 7 + name * 5) % 9; ++i, ++n)
+          book.Insert(std::make_unique<TPhoneBookEntry>(
+              std::string(1, letter) + "ake" + std::string(static_cast<std::size_t>(name), 'r'),
+              "Kim " + std::to_string(i), n % 4 ? a : noPhone, n % 2, n % 3 ? "Work" : "Home"));
+    book.Insert(std::make_unique<TPhoneBookEntry>("", "Nameless", a, true, "Current"));
+    book.Insert(std::make_unique<TPhoneBookEntry>("bake", "Lower", a, true, "Current"));
+    book.Insert(std::make_unique<TPhoneBookEntry>("Fake", "WWWWWWWWWWWWWWWWW", a, true, "Extra"));
+  }
+
   PhoneBookFixture f;
   TZipCode& boston = f.AddZip(2134, "Boston", "MA");
   TPhoneBookList list;
@@ -186,6 +242,52 @@ TEST_F(PhoneBookLayout, DotLeadersEndOnAFullText) {
   EXPECT_EQ(name->text, full);
 }
 
+// A leader has the fewest dots that make it as wide as its column: one
+// dot fewer falls short. One dot at least; none past a full text.
+TEST_F(PhoneBookLayout, ALeaderHasTheFewestDotsThatFillItsColumn) {
+  const std::string longStreet =
+      "1234 North Longfellow Boulevard\r\nBuilding 7, Floor 12, Suite 1200";
+  struct Case {
+    std::string name, street;
+  } cases[] = {
+      {"", ""},
+      {"A", "1 Elm St"},
+      {"Kim", "12 Oak St\r\nApt 3"},
+      {"Maximilian Alexander", longStreet},
+      {std::string(40, 'W'), longStreet + ", " + longStreet},  // wider than the columns
+      {std::string(200, 'i'), std::string(200, 'i')},
+      {std::string(254, 'm'), std::string(254, 'i')},  // room for one dot
+  };
+  Recorder r;
+  for (const Case& c : cases) {
+    TPhoneBookList one;
+    one.Insert(std::make_unique<TPhoneBookEntry>("Smith", c.name, f.AddAddress(c.street), true,
+                                                 "Current"));
+    const std::vector<DrawCall> calls = r.Page(one, 1);
+    for (auto [x, width] : {std::pair{576, 2368}, {3024, 5968}}) {
+      const DrawCall* leader = nullptr;
+      for (const DrawCall& call : calls)
+        if (call.at.x == x) leader = &call;
+      ASSERT_NE(leader, nullptr) << c.name << " at " << x;
+      const std::string text = WithoutDots(leader->text);
+      const std::size_t dots = leader->text.size() - text.size();
+      const std::string what = c.name.substr(0, 20) + " at " + std::to_string(x);
+      EXPECT_GE(dots, 1u) << what;
+      const platform::HFONT font = platform::CreateFontIndirect(leader->font);
+      const platform::HFONT old = platform::SelectObject(r.dc, font);
+      if (leader->text.size() < 255) {
+        EXPECT_GE(leader->size.cx, width) << what;
+      }
+      if (dots > 1) {
+        EXPECT_LT(platform::GetTextExtent(r.dc, leader->text.substr(0, leader->text.size() - 1)).cx,
+                  width) << what;
+      }
+      platform::SelectObject(r.dc, old);
+      platform::DeleteObject(font);
+    }
+  }
+}
+
 TEST_F(PhoneBookLayout, HeadingsFollowTheLastNamesAsTheyAreWritten) {
   TAddress& a = f.AddAddress("1 Elm St", &boston);
   for (const char* last : {"Smith", "smith", "Smithers", ""})
@@ -270,6 +372,91 @@ TEST_F(PhoneBookLayout, EveryPageDrawnIsThePageCounted) {
   for (const auto& e : list) inOrder.push_back(e->First.str());
   EXPECT_EQ(names, inOrder);  // each entry once, in order, over the pages
   EXPECT_TRUE(r.Page(list, pages + 1).empty());
+}
+
+TEST_F(PhoneBookLayout, APageDrawnWhereTheCountSawItStartIsThePageLaidOutFromTheFirstEntry) {
+  FillPages(list);
+  // What begins the pages: a letter heading, a name heading or an entry
+  // (its name and telephone number); on the smallest page every heading
+  // and entry begins a page of its own, so an entry can begin three.
+  std::set<int> firstLines;
+  for (int millimetres : {30, 60, 93, 148, 279}) {
+    Recorder r(PageOfHeight(millimetres));
+    const int pages = list.PageCount(r.dc);
+    ASSERT_GT(pages, millimetres == 30 ? list.Count() : 2) << millimetres;
+    for (int page = 1; page <= pages + 1; ++page) {
+      const auto fresh = FromTheFirstEntry(list, r.dc, page);
+      const auto remembered = AfterACount(list, r.dc, page);
+      ASSERT_EQ(remembered.first, fresh.first) << millimetres << " mm, page " << page;
+      EXPECT_EQ(remembered.second, fresh.second) << millimetres << " mm, page " << page;
+      EXPECT_EQ(list.PageCount(r.dc), pages);
+      for (const DrawCall& c : platform::RecordedCalls(r.dc))
+        if (c.at.y == -832) firstLines.insert(c.at.x);
+    }
+  }
+  EXPECT_EQ(firstLines, (std::set<int>{288, 576, 5040, 9072}));
+}
+
+TEST_F(PhoneBookLayout, ACountIsKeptOnlyForItsDeviceAndItsList) {
+  FillPages(list);
+  Recorder small(PageOfHeight(93));
+  Recorder tall(PageOfHeight(148));
+  TAddress& a = f.AddAddress("2 Elm St", &boston);
+  struct Case {
+    const char* what;
+    platform::HDC counted, drawn;
+    void (*change)(TPhoneBookList&, TAddress&);
+  } cases[] = {
+      {"another device", small.dc, tall.dc, [](TPhoneBookList&, TAddress&) {}},
+      {"entries added before the pages", small.dc, small.dc,
+       [](TPhoneBookList& l, TAddress& a) {
+         for (const char* first : {"Al", "Bo", "Cy"})
+           l.Insert(std::make_unique<TPhoneBookEntry>("Aaron", first, a, true, "Current"));
+       }},
+      {"every other entry removed", small.dc, small.dc,
+       [](TPhoneBookList& l, TAddress&) {
+         std::vector<const TPhoneBookEntry*> removed;
+         bool odd = true;
+         for (const auto& e : l)
+           if ((odd = !odd)) removed.push_back(e.get());
+         for (const TPhoneBookEntry* e : removed)
+           l.RemoveEntry(std::string(e->Last), std::string(e->First), *e->Address);
+       }},
+  };
+  for (const Case& c : cases) {
+    TPhoneBookList book;
+    FillPages(book);
+    book.PageCount(c.counted);
+    c.change(book, a);
+    const int pages = book.PageCount(c.drawn);
+    std::vector<std::pair<std::string, int>> remembered;
+    for (int page = 1; page <= pages + 1; ++page)
+      remembered.push_back(AfterACount(book, c.drawn, page));
+    book.ForgetPageCount();
+    EXPECT_EQ(pages, book.PageCount(c.drawn)) << c.what;
+    for (int page = 1; page <= pages + 1; ++page)
+      EXPECT_EQ(remembered[static_cast<std::size_t>(page - 1)],
+                FromTheFirstEntry(book, c.drawn, page))
+          << c.what << ", page " << page;
+  }
+  // A context deleted after its count and one made in its place (perhaps at
+  // the same address) for other paper.
+  TPhoneBookList book;
+  FillPages(book);
+  {
+    Recorder first(PageOfHeight(148));
+    book.PageCount(first.dc);
+  }
+  Recorder second(PageOfHeight(93));
+  std::vector<std::pair<std::string, int>> remembered;
+  for (int page = 1; page <= 3; ++page)
+    remembered.push_back(AfterACount(book, second.dc, page));
+  const int pages = book.PageCount(second.dc);
+  book.ForgetPageCount();
+  EXPECT_EQ(pages, book.PageCount(second.dc));
+  for (int page = 1; page <= 3; ++page)
+    EXPECT_EQ(remembered[static_cast<std::size_t>(page - 1)],
+              FromTheFirstEntry(book, second.dc, page));
 }
 
 TEST_F(PhoneBookLayout, AnEmptyListHasNoPageAndItsCountIsNotKept) {

@@ -19,6 +19,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/GdiTypes.h"
 #include "printing/PhoneBookEntry.h"
@@ -56,27 +57,58 @@ class TPhoneBookList {
   const_iterator begin() const { return entries_.begin(); }
   const_iterator end() const { return entries_.end(); }
 
-  // The number of pages on Dc, counted once and kept until ForgetPageCount
-  // (an empty list is counted every time: it has no page). The context's
-  // mapping mode is the same afterwards.
+  // The number of pages on Dc, counted once and kept for that device (the
+  // same context at the same resolution and printable area) until the list
+  // changes or ForgetPageCount (an empty list is counted every time: it has
+  // no page). The context's mapping mode is the same afterwards.
   int PageCount(platform::HDC dc);
   // The count belongs to the device it was made on: a new device or paper
   // needs a new count.
-  void ForgetPageCount() { countedPages_ = 0; }
+  void ForgetPageCount();
 
   // One layout pass on Dc, which is in MM_TWIPS: Page 0 only counts the
   // pages (PageCounter then holds their number), Page n draws page n.
+  // Counting remembers where each page begins, so that drawing a page of
+  // the counted device lays out that page alone and not every page before
+  // it: a print run then costs its pages once, not their square.
   void Render(int page, platform::HDC dc);
   // The page the last layout pass reached: 0 before its first page.
   int PageCounter() const { return pageCounter_; }
+
+  // What the layout carries from one entry to the next.
+  struct LayoutState {
+    int pageCounter = 0;
+    std::int32_t y = 0;         // twips below the top of the printable area
+    char letter = '\0';         // of the last letter heading
+    std::string_view lastName;  // of the last name heading: an entry's Last
+  };
 
  private:
   // Entries by exact last name, first name and address id, so a member's
   // entry is found without a scan.
   static std::string RemovalKey(std::string_view last, std::string_view first, std::int32_t id);
 
+  // What the count depends on besides the list: text is measured at the
+  // device's resolution and pages break at its printable height.
+  struct Device {
+    platform::HDC dc = nullptr;
+    int technology = 0, dpiX = 0, dpiY = 0, width = 0, height = 0;
+    static Device Of(platform::HDC dc);
+    bool operator==(const Device&) const = default;
+  };
+  // A page's layout begins at Entry from State: the state before the entry
+  // that starts the page.
+  struct PageStart {
+    const_iterator entry;
+    LayoutState state;
+  };
+
   Entries entries_;
   std::unordered_multimap<std::string, const_iterator> byName_;
   int pageCounter_ = 0;
   int countedPages_ = 0;
+  // The device of the kept count, and where each of its pages begins (page
+  // n at n - 1).
+  Device counted_;
+  std::vector<PageStart> pageStarts_;
 };
