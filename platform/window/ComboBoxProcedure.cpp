@@ -106,9 +106,17 @@ int Find(const WindowRecord& r, int start, const std::string& text, bool whole) 
                     [&entries](int i) -> const std::string& { return entries[static_cast<std::size_t>(i)].text; });
 }
 
+// The toolkit greys the arrow of an empty list, and its list is empty
+// until shown: the arrow follows the entries instead.
+void ShowArrowFor(WindowRecord& r, bool entries) {
+  if (ComboOf(r))
+    gtk_combo_box_set_button_sensitivity(GtkComboOf(r), entries ? GTK_SENSITIVITY_ON : GTK_SENSITIVITY_AUTO);
+}
+
 int Insert(WindowRecord& r, int at, std::string text) {
   std::vector<ComboEntry>& entries = r.comboEntries;
   MarkStale(r);
+  if (entries.empty()) ShowArrowFor(r, true);
   entries.insert(entries.begin() + at, ComboEntry{std::move(text), 0});
   if (r.comboChosen >= at) ++r.comboChosen;
   return at;
@@ -126,6 +134,7 @@ void Reset(WindowRecord& r) {
     ReplaceToolkitRows(r, {});
   if (wxComboBox* combo = ComboOf(r)) combo->ChangeValue(wxString());
   r.changingText = false;
+  if (!r.comboEntries.empty()) ShowArrowFor(r, false);
   r.comboEntries.clear();
   r.comboChosen = -1;
   r.comboListStale = false;
@@ -177,6 +186,13 @@ void OnDestroy(GtkWidget* widget, gpointer) {
 void BindComboBoxList(WindowRecord& r) {
   GtkWidget* widget = static_cast<GtkWidget*>(r.window->GetHandle());
   if (!widget || !GTK_IS_COMBO_BOX(widget)) return;
+  static GtkCssProvider* asList = [] {
+    GtkCssProvider* p = gtk_css_provider_new();
+    gtk_css_provider_load_from_data(p, "combobox { -GtkComboBox-appears-as-list: true; }", -1, nullptr);
+    return p;
+  }();
+  gtk_style_context_add_provider(gtk_widget_get_style_context(widget), GTK_STYLE_PROVIDER(asList),
+                                 GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
   g_signal_connect(widget, "popup", G_CALLBACK(OnPopup), r.handle);
   g_signal_connect(widget, "destroy", G_CALLBACK(OnDestroy), nullptr);
   GtkWidget* entry = GTK_IS_BIN(widget) ? gtk_bin_get_child(GTK_BIN(widget)) : nullptr;
@@ -225,6 +241,7 @@ bool ComboBoxProcedure(WindowRecord& r, TMessage& m) {
       }
       MarkStale(r);
       entries.erase(entries.begin() + index);
+      if (entries.empty()) ShowArrowFor(r, false);
       if (r.comboChosen == index) r.comboChosen = -1;
       else if (r.comboChosen > index) --r.comboChosen;
       // A drop-down list shows its choice from the toolkit's list.
