@@ -175,6 +175,17 @@ void OnPopup(GtkComboBox*, gpointer handle) {
   if (WindowRecord* r = FindRecord(static_cast<HWND>(handle))) Flush(*r);
 }
 
+// A press on the arrow drops the list down without that signal.
+gboolean OnArrowEvent(GtkWidget*, GdkEvent* event, gpointer handle) {
+  if (event->type == GDK_BUTTON_PRESS) OnPopup(nullptr, handle);
+  return FALSE;
+}
+
+void BindArrow(GtkWidget* child, gpointer handle) {
+  if (GTK_IS_TOGGLE_BUTTON(child)) g_signal_connect(child, "event", G_CALLBACK(OnArrowEvent), handle);
+  else if (GTK_IS_CONTAINER(child)) gtk_container_forall(GTK_CONTAINER(child), BindArrow, handle);
+}
+
 // A list the toolkit holds goes with its widget at once, not row by row.
 void OnDestroy(GtkWidget* widget, gpointer) {
   GtkComboBox* box = GTK_COMBO_BOX(widget);
@@ -186,15 +197,9 @@ void OnDestroy(GtkWidget* widget, gpointer) {
 void BindComboBoxList(WindowRecord& r) {
   GtkWidget* widget = static_cast<GtkWidget*>(r.window->GetHandle());
   if (!widget || !GTK_IS_COMBO_BOX(widget)) return;
-  static GtkCssProvider* asList = [] {
-    GtkCssProvider* p = gtk_css_provider_new();
-    gtk_css_provider_load_from_data(p, "combobox { -GtkComboBox-appears-as-list: true; }", -1, nullptr);
-    return p;
-  }();
-  gtk_style_context_add_provider(gtk_widget_get_style_context(widget), GTK_STYLE_PROVIDER(asList),
-                                 GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
   g_signal_connect(widget, "popup", G_CALLBACK(OnPopup), r.handle);
   g_signal_connect(widget, "destroy", G_CALLBACK(OnDestroy), nullptr);
+  gtk_container_forall(GTK_CONTAINER(widget), BindArrow, r.handle);
   GtkWidget* entry = GTK_IS_BIN(widget) ? gtk_bin_get_child(GTK_BIN(widget)) : nullptr;
   if (entry && GTK_IS_EDITABLE(entry)) g_signal_connect(entry, "changed", G_CALLBACK(OnEntryChanged), r.handle);
 }

@@ -6,9 +6,11 @@
 //
 // open_ms runs from the edit until the dialog is shown and its modal loop
 // is idle; close_ms from Cancel until the edit returned and the toolkit
-// released the dialog (its windows go at the next idle time).
+// released the dialog (its windows go at the next idle time). With
+// dropped:1, one link box's list is dropped down and up again before
+// Cancel (drop_ms).
 // heap_growth_pct is the heap in use after the last close against before
-// the first open.
+// the first open; open_heap_mb what the open dialog took.
 //
 // Needs an X server: cmake/own-display.sh build/records/record_dialogs_benchmark
 #include <benchmark/benchmark.h>
@@ -65,11 +67,22 @@ void BM_OpenAndCancelDialog(benchmark::State& state) {
   TDataObject* record = static_cast<TDataObject*>(list.ItemAt(list.Count() / 2));
   platform::internal::Pump();
 
-  Clock::time_point shown;
+  const bool drop = state.range(2) != 0;
+  Clock::time_point shown, cancelled;
+  double dropMs = 0;
   int entries = 0;
+  std::size_t heapOpen = 0;
   platform::internal::SetModalDialogHook([&](platform::HWND dialog) {
     shown = Clock::now();
+    heapOpen = HeapInUse();
     entries = static_cast<int>(platform::SendDlgItemMessage(dialog, kLinkBox[kind], platform::CB_GETCOUNT, 0, 0));
+    if (drop) {
+      platform::SendDlgItemMessage(dialog, kLinkBox[kind], platform::CB_SHOWDROPDOWN, 1, 0);
+      platform::internal::Pump();
+      platform::SendDlgItemMessage(dialog, kLinkBox[kind], platform::CB_SHOWDROPDOWN, 0, 0);
+    }
+    cancelled = Clock::now();
+    dropMs += std::chrono::duration<double, std::milli>(cancelled - shown).count();
     platform::SendMessage(dialog, platform::WM_COMMAND, platform::IDCANCEL, 0);
   });
 
@@ -79,6 +92,7 @@ void BM_OpenAndCancelDialog(benchmark::State& state) {
   platform::internal::Pump();
 
   double openMs = 0, closeMs = 0;
+  dropMs = 0;
   const std::size_t heapBefore = HeapInUse();
   for (auto _ : state) {
     const Clock::time_point start = Clock::now();
@@ -86,7 +100,7 @@ void BM_OpenAndCancelDialog(benchmark::State& state) {
     platform::internal::Pump();
     const Clock::time_point closed = Clock::now();
     const double open = std::chrono::duration<double, std::milli>(shown - start).count();
-    const double close = std::chrono::duration<double, std::milli>(closed - shown).count();
+    const double close = std::chrono::duration<double, std::milli>(closed - cancelled).count();
     openMs += open;
     closeMs += close;
     state.SetIterationTime((open + close) / 1000.0);
@@ -98,17 +112,20 @@ void BM_OpenAndCancelDialog(benchmark::State& state) {
   state.counters["open_ms"] = openMs / n;
   state.counters["close_ms"] = closeMs / n;
   state.counters["entries"] = entries;
+  state.counters["open_heap_mb"] = (static_cast<double>(heapOpen) - static_cast<double>(heapBefore)) / 1e6;
+  if (drop) state.counters["drop_ms"] = dropMs / n;
   state.counters["heap_growth_pct"] =
       100.0 * (static_cast<double>(heapAfter) - static_cast<double>(heapBefore)) / static_cast<double>(heapBefore);
 }
 BENCHMARK(BM_OpenAndCancelDialog)
-    ->ArgNames({"dialog", "records"})
-    ->Args({kPerson, 2000})
-    ->Args({kAddress, 2000})
-    ->Args({kMarriage, 2000})
-    ->Args({kPerson, kFullBookRecords})
-    ->Args({kAddress, kFullBookRecords})
-    ->Args({kMarriage, kFullBookRecords})
+    ->ArgNames({"dialog", "records", "dropped"})
+    ->Args({kPerson, 2000, 0})
+    ->Args({kAddress, 2000, 0})
+    ->Args({kMarriage, 2000, 0})
+    ->Args({kPerson, kFullBookRecords, 0})
+    ->Args({kAddress, kFullBookRecords, 0})
+    ->Args({kMarriage, kFullBookRecords, 0})
+    ->Args({kMarriage, 2000, 1})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 

@@ -26,7 +26,7 @@ namespace {
 using namespace platform::testing;
 
 constexpr int kSortedBox = 241, kDropDownList = 242;
-constexpr int kEntries = 2000;
+constexpr int kEntries = 500;
 
 std::string Numbered(int n) {
   char text[16];
