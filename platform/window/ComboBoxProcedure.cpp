@@ -27,13 +27,29 @@ GtkComboBox* GtkComboOf(const WindowRecord& r) { return GTK_COMBO_BOX(r.window->
 // counts its list by walking it: filled an entry at a time, a list of
 // thousands takes minutes and hundreds of megabytes. The layer answers the
 // messages from its own entries and fills the toolkit's list in one pass,
-// detached from the widget, only when the list is about to be shown.
+// detached from the widget, only when the list is about to be shown. Even
+// so the toolkit takes about a second for each thousand rows it drops
+// down, and minutes for a whole list of persons: its list holds at most
+// kToolkitRows entries, around the chosen entry or the first that starts
+// with the typed text.
+constexpr int kToolkitRows = 400;
 
 // A text the layer puts into the edit field for the chosen entry; any
 // other change of the field is the user's and unchooses the entry.
 bool showingChosen = false;
 
-int ToolkitChoice(const WindowRecord& r) { return ChoiceOf(r)->GetSelection(); }
+int ToolkitChoice(const WindowRecord& r) {
+  const int row = ChoiceOf(r)->GetSelection();
+  return row < 0 ? -1 : row + r.comboListFirst;
+}
+
+int ToolkitRows(const WindowRecord& r) {
+  return std::min(kToolkitRows, static_cast<int>(r.comboEntries.size()) - r.comboListFirst);
+}
+
+bool InToolkitList(const WindowRecord& r, int i) {
+  return i >= r.comboListFirst && i < r.comboListFirst + ToolkitRows(r);
+}
 
 int Chosen(const WindowRecord& r) { return r.comboListStale ? r.comboChosen : ToolkitChoice(r); }
 
@@ -47,7 +63,7 @@ void MarkStale(WindowRecord& r) {
 
 // Replaces the toolkit's rows with those given, with the list detached
 // from the widget, so neither the widget nor its popup follows row by row.
-void ReplaceToolkitRows(WindowRecord& r, const std::vector<ComboEntry>& entries) {
+void ReplaceToolkitRows(WindowRecord& r, const ComboEntry* entries, int count) {
   wxChoice* choice = ChoiceOf(r);
   GtkComboBox* box = GtkComboOf(r);
   GtkTreeModel* model = gtk_combo_box_get_model(box);
@@ -59,23 +75,37 @@ void ReplaceToolkitRows(WindowRecord& r, const std::vector<ComboEntry>& entries)
   gtk_combo_box_set_model(box, nullptr);
   GtkListStore* store = GTK_LIST_STORE(model);
   gtk_list_store_clear(store);
-  for (const ComboEntry& e : entries)
-    gtk_list_store_insert_with_values(store, nullptr, -1, 0, ToToolkit(e.text).utf8_str().data(), -1);
+  for (const ComboEntry* e = entries; e != entries + count; ++e)
+    gtk_list_store_insert_with_values(store, nullptr, -1, 0, ToToolkit(e->text).utf8_str().data(), -1);
   gtk_combo_box_set_model(box, model);
   g_object_unref(model);
   choice->GTKEnableEvents();
   r.changingText = wasChanging;
 }
 
+int Find(const WindowRecord& r, int start, const std::string& text, bool whole) {
+  const std::vector<ComboEntry>& entries = r.comboEntries;
+  return FindNoCase(static_cast<int>(entries.size()), start, text, whole,
+                    [&entries](int i) -> const std::string& { return entries[static_cast<std::size_t>(i)].text; });
+}
+
 // Brings the toolkit's list up to the entries, with the chosen one chosen.
 void Flush(WindowRecord& r) {
-  if (!r.comboListStale) return;
-  ReplaceToolkitRows(r, r.comboEntries);
+  const int n = static_cast<int>(r.comboEntries.size());
+  int around = Chosen(r);
+  if (around < 0 && n > kToolkitRows)
+    if (wxComboBox* combo = ComboOf(r); combo && !combo->GetValue().empty())
+      around = Find(r, -1, FromToolkit(combo->GetValue()), false);
+  if (!r.comboListStale) {
+    if (around < 0 || InToolkitList(r, around)) return;
+    MarkStale(r);
+  }
+  r.comboListFirst = std::clamp(around - kToolkitRows / 2, 0, std::max(0, n - kToolkitRows));
+  ReplaceToolkitRows(r, r.comboEntries.data() + r.comboListFirst, ToolkitRows(r));
   r.comboListStale = false;
-  const int chosen = r.comboChosen;
-  if (chosen >= 0 && chosen < static_cast<int>(r.comboEntries.size())) {
+  if (r.comboChosen >= 0 && InToolkitList(r, r.comboChosen)) {
     r.changingText = true;
-    ChoiceOf(r)->SetSelection(chosen);
+    ChoiceOf(r)->SetSelection(r.comboChosen - r.comboListFirst);
     r.changingText = false;
   }
 }
@@ -85,12 +115,13 @@ void Choose(WindowRecord& r, int i) {
   if (i < -1 || i >= n) i = -1;
   wxComboBox* combo = ComboOf(r);
   wxChoice* choice = ChoiceOf(r);
+  if (i >= 0 && !r.comboListStale && !InToolkitList(r, i)) MarkStale(r);
+  r.comboChosen = i;
   // A drop-down list shows what its toolkit list holds.
   if (!combo) Flush(r);
-  r.comboChosen = i;
   r.changingText = true;
   if (!r.comboListStale) {
-    choice->SetSelection(i);
+    choice->SetSelection(i < 0 ? -1 : i - r.comboListFirst);
     if (combo && i < 0) combo->ChangeValue(wxString());
   } else {
     showingChosen = true;
@@ -100,11 +131,6 @@ void Choose(WindowRecord& r, int i) {
   r.changingText = false;
 }
 
-int Find(const WindowRecord& r, int start, const std::string& text, bool whole) {
-  const std::vector<ComboEntry>& entries = r.comboEntries;
-  return FindNoCase(static_cast<int>(entries.size()), start, text, whole,
-                    [&entries](int i) -> const std::string& { return entries[static_cast<std::size_t>(i)].text; });
-}
 
 // The toolkit greys the arrow of an empty list, and its list is empty
 // until shown: the arrow follows the entries instead.
@@ -131,13 +157,14 @@ int SortedPosition(const std::vector<ComboEntry>& entries, const std::string& te
 void Reset(WindowRecord& r) {
   r.changingText = true;
   if (GtkTreeModel* model = gtk_combo_box_get_model(GtkComboOf(r)); model && gtk_tree_model_iter_n_children(model, nullptr) > 0)
-    ReplaceToolkitRows(r, {});
+    ReplaceToolkitRows(r, nullptr, 0);
   if (wxComboBox* combo = ComboOf(r)) combo->ChangeValue(wxString());
   r.changingText = false;
   if (!r.comboEntries.empty()) ShowArrowFor(r, false);
   r.comboEntries.clear();
   r.comboChosen = -1;
   r.comboListStale = false;
+  r.comboListFirst = 0;
 }
 
 // The toolkit's entry is about to take text. The limit holds what the user

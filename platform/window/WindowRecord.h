@@ -75,6 +75,7 @@ struct WindowRecord {
   std::vector<ComboEntry> comboEntries;
   int comboChosen = -1;
   bool comboListStale = false;
+  int comboListFirst = 0;  // the entry in the toolkit's first row
 
   // Top-level windows.
   std::vector<HWND> controls;  // in template order

@@ -125,7 +125,7 @@ BENCHMARK(BM_OpenAndCancelDialog)
     ->Args({kPerson, kFullBookRecords, 0})
     ->Args({kAddress, kFullBookRecords, 0})
     ->Args({kMarriage, kFullBookRecords, 0})
-    ->Args({kMarriage, 2000, 1})
+    ->Args({kMarriage, kFullBookRecords, 1})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 

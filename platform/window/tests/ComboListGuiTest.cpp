@@ -1,7 +1,7 @@
 // Combo box lists of thousands of entries, as the record dialogs fill them
 // one entry at a time: the messages answer for every entry, and the list
-// the user drops down, with the keyboard or the mouse, holds them all with
-// the chosen one chosen.
+// the user drops down, with the keyboard or the mouse, holds the entries
+// around the chosen one (or around the typed text), with it chosen.
 #include <gtest/gtest.h>
 #include <gtk/gtk.h>
 #include <wx/choice.h>
@@ -26,7 +26,7 @@ namespace {
 using namespace platform::testing;
 
 constexpr int kSortedBox = 241, kDropDownList = 242;
-constexpr int kEntries = 500;
+constexpr int kEntries = 2000;
 
 std::string Numbered(int n) {
   char text[16];
@@ -63,6 +63,15 @@ class ComboLists : public ::testing::Test {
     for (int i = 0; i < kEntries; ++i) box->SetItemData(box->AddString(Numbered(i)), i);
   }
   static wxChoice* Native(TComboBox* box) { return static_cast<wxChoice*>(internal::ToolkitWindowOf(box->HWindow())); }
+  // What the toolkit's list shows: its first and last entries and its choice.
+  static std::vector<std::string> Shown(TComboBox* box) {
+    wxChoice* native = Native(box);
+    const unsigned n = native->GetCount();
+    if (n == 0) return {};
+    const int chosen = native->GetSelection();
+    return {native->GetString(0).ToStdString(), native->GetString(n - 1).ToStdString(),
+            chosen < 0 ? std::string() : native->GetString(static_cast<unsigned>(chosen)).ToStdString()};
+  }
 
   TDialog dialog{nullptr, 240};
   TComboBox* sorted = nullptr;
@@ -112,8 +121,7 @@ TEST_F(ComboLists, TheListDroppedByTheKeyboardHoldsEveryEntryAndTakesThePick) {
     if (!FocusNatively(box->HWindow())) GTEST_SKIP() << "the X server gives this window no focus";
     PressKeyNatively(VK_DOWN, kAlt);
     Settle();
-    EXPECT_EQ(Native(box)->GetCount(), static_cast<unsigned>(kEntries));
-    EXPECT_EQ(Native(box)->GetSelection(), kEntries / 2);
+    EXPECT_EQ(Shown(box), (std::vector<std::string>{Numbered(800), Numbered(1199), Numbered(1000)}));
     PressKeyNatively(VK_DOWN);
     PressKeyNatively(VK_RETURN);
     Settle();
@@ -122,6 +130,17 @@ TEST_F(ComboLists, TheListDroppedByTheKeyboardHoldsEveryEntryAndTakesThePick) {
     EXPECT_EQ(box->GetItemData(box->GetSelIndex()), kEntries / 2 + 1);
   }
   EXPECT_EQ(changed, (std::vector<int>{kSortedBox, kDropDownList}));
+
+  // Typed text, no entry chosen: the list drops down at the first entry
+  // that starts with it.
+  SetWindowText(sorted->HWindow(), "entry 17");
+  ASSERT_TRUE(FocusNatively(sorted->HWindow()));
+  PressKeyNatively(VK_DOWN, kAlt);
+  Settle();
+  EXPECT_EQ(Shown(sorted), (std::vector<std::string>{Numbered(1500), Numbered(1899), ""}));
+  PressKeyNatively(VK_ESCAPE);
+  Settle();
+  EXPECT_EQ(sorted->GetSelIndex(), -1);
 }
 
 // The toolkit's arrow button of a box.
@@ -147,8 +166,7 @@ TEST_F(ComboLists, TheListDroppedByTheMouseHoldsEveryEntry) {
     sim.MouseMove(x + at.x + at.width / 2, y + at.y + at.height / 2);
     sim.MouseClick();
     EXPECT_TRUE(SettleUntil([&] { return Native(box)->GetCount() > 0; }));
-    EXPECT_EQ(Native(box)->GetCount(), static_cast<unsigned>(kEntries));
-    EXPECT_EQ(Native(box)->GetSelection(), 3);
+    EXPECT_EQ(Shown(box), (std::vector<std::string>{Numbered(0), Numbered(399), Numbered(3)}));
     PressKeyNatively(VK_ESCAPE);
     Settle();
     EXPECT_EQ(box->GetSelIndex(), 3);
