@@ -156,8 +156,8 @@ int SortedPosition(const std::vector<ComboEntry>& entries, const std::string& te
 
 void Reset(WindowRecord& r) {
   r.changingText = true;
-  if (GtkTreeModel* model = gtk_combo_box_get_model(GtkComboOf(r)); model && gtk_tree_model_iter_n_children(model, nullptr) > 0)
-    ReplaceToolkitRows(r, nullptr, 0);
+  GtkTreeModel* model = gtk_combo_box_get_model(GtkComboOf(r));
+  if (model && gtk_tree_model_iter_n_children(model, nullptr) > 0) ReplaceToolkitRows(r, nullptr, 0);
   if (wxComboBox* combo = ComboOf(r)) combo->ChangeValue(wxString());
   r.changingText = false;
   if (!r.comboEntries.empty()) ShowArrowFor(r, false);
@@ -213,19 +213,12 @@ void BindArrow(GtkWidget* child, gpointer handle) {
   else if (GTK_IS_CONTAINER(child)) gtk_container_forall(GTK_CONTAINER(child), BindArrow, handle);
 }
 
-// A list the toolkit holds goes with its widget at once, not row by row.
-void OnDestroy(GtkWidget* widget, gpointer) {
-  GtkComboBox* box = GTK_COMBO_BOX(widget);
-  if (gtk_combo_box_get_model(box)) gtk_combo_box_set_model(box, nullptr);
-}
-
 }  // namespace
 
 void BindComboBoxList(WindowRecord& r) {
   GtkWidget* widget = static_cast<GtkWidget*>(r.window->GetHandle());
   if (!widget || !GTK_IS_COMBO_BOX(widget)) return;
   g_signal_connect(widget, "popup", G_CALLBACK(OnPopup), r.handle);
-  g_signal_connect(widget, "destroy", G_CALLBACK(OnDestroy), nullptr);
   gtk_container_forall(GTK_CONTAINER(widget), BindArrow, r.handle);
   GtkWidget* entry = GTK_IS_BIN(widget) ? gtk_bin_get_child(GTK_BIN(widget)) : nullptr;
   if (entry && GTK_IS_EDITABLE(entry)) g_signal_connect(entry, "changed", G_CALLBACK(OnEntryChanged), r.handle);
