@@ -202,6 +202,35 @@ void OnPopup(GtkComboBox*, gpointer handle) {
   if (WindowRecord* r = FindRecord(static_cast<HWND>(handle))) Flush(*r);
 }
 
+// The toolkit steps the choice of a closed box through its own list on the
+// arrow keys and the wheel: its list gets the entries first, and is moved
+// on when the choice nears one of its ends.
+bool StepsTheChoice(const GdkEvent* event) {
+  if (event->type == GDK_SCROLL) return true;
+  if (event->type != GDK_KEY_PRESS) return false;
+  switch (event->key.keyval) {
+    case GDK_KEY_Up: case GDK_KEY_Down: case GDK_KEY_KP_Up: case GDK_KEY_KP_Down:
+    case GDK_KEY_Page_Up: case GDK_KEY_Page_Down: case GDK_KEY_KP_Page_Up: case GDK_KEY_KP_Page_Down:
+    case GDK_KEY_Home: case GDK_KEY_End: case GDK_KEY_KP_Home: case GDK_KEY_KP_End:
+      return true;
+    default:
+      return false;
+  }
+}
+
+gboolean OnComboEvent(GtkWidget*, GdkEvent* event, gpointer handle) {
+  WindowRecord* r = StepsTheChoice(event) ? FindRecord(static_cast<HWND>(handle)) : nullptr;
+  if (!r) return FALSE;
+  constexpr int kMargin = 40;
+  const int chosen = Chosen(*r), first = r->comboListFirst, end = first + ToolkitRows(*r);
+  if (!r->comboListStale && chosen >= 0 &&
+      ((first > 0 && chosen - first < kMargin) ||
+       (end < static_cast<int>(r->comboEntries.size()) && end - chosen <= kMargin)))
+    MarkStale(*r);
+  Flush(*r);
+  return FALSE;
+}
+
 // A press on the arrow drops the list down without that signal.
 gboolean OnArrowEvent(GtkWidget*, GdkEvent* event, gpointer handle) {
   if (event->type == GDK_BUTTON_PRESS) OnPopup(nullptr, handle);
@@ -219,6 +248,7 @@ void BindComboBoxList(WindowRecord& r) {
   GtkWidget* widget = static_cast<GtkWidget*>(r.window->GetHandle());
   if (!widget || !GTK_IS_COMBO_BOX(widget)) return;
   g_signal_connect(widget, "popup", G_CALLBACK(OnPopup), r.handle);
+  g_signal_connect(widget, "event", G_CALLBACK(OnComboEvent), r.handle);
   gtk_container_forall(GTK_CONTAINER(widget), BindArrow, r.handle);
   GtkWidget* entry = GTK_IS_BIN(widget) ? gtk_bin_get_child(GTK_BIN(widget)) : nullptr;
   if (entry && GTK_IS_EDITABLE(entry)) g_signal_connect(entry, "changed", G_CALLBACK(OnEntryChanged), r.handle);

@@ -149,6 +149,29 @@ void FindArrow(GtkWidget* widget, gpointer found) {
   else if (GTK_IS_CONTAINER(widget)) gtk_container_forall(GTK_CONTAINER(widget), FindArrow, found);
 }
 
+TEST_F(ComboLists, TheArrowKeysStepAClosedBoxThroughEveryEntry) {
+  for (TComboBox* box : {sorted, list}) {
+    SCOPED_TRACE(box == sorted ? "drop-down" : "drop-down list");
+    Fill(box);
+    box->SetSelIndex(10);
+    if (!FocusNatively(box->HWindow())) GTEST_SKIP() << "the X server gives this window no focus";
+    PressKeyNatively(VK_DOWN);
+    Settle();
+    EXPECT_EQ(box->GetSelIndex(), 11);
+    EXPECT_EQ(box->GetText(), Numbered(11));
+    // On past the end of what the toolkit's list held.
+    box->SetSelIndex(399);
+    PressKeyNatively(VK_DOWN);
+    PressKeyNatively(VK_DOWN);
+    Settle();
+    EXPECT_EQ(box->GetSelIndex(), 401);
+    EXPECT_EQ(box->GetText(), Numbered(401));
+    PressKeyNatively(VK_UP);
+    Settle();
+    EXPECT_EQ(box->GetSelIndex(), 400);
+  }
+}
+
 TEST_F(ComboLists, TheListDroppedByTheMouseHoldsEveryEntry) {
   for (TComboBox* box : {sorted, list}) {
     SCOPED_TRACE(box == sorted ? "drop-down" : "drop-down list");
