@@ -128,7 +128,7 @@ std::string GetControlText(const WindowRecord& r) {
     }
     case WindowKind::ComboBox:
       if (auto* combo = dynamic_cast<wxComboBox*>(w)) return FromToolkit(combo->GetValue());
-      if (auto* choice = dynamic_cast<wxChoice*>(w)) return FromToolkit(choice->GetStringSelection());
+      if (dynamic_cast<wxChoice*>(w)) return ChosenComboText(r);
       return std::string();
     case WindowKind::ListBox:
     case WindowKind::ScrollBar:

@@ -193,8 +193,7 @@ void InjectComboSelect(HWND combo, int index) {
   if (!r) return;
   // The toolkit puts the chosen entry into the edit field as it does for
   // a choice from the dropped list.
-  if (auto* c = dynamic_cast<wxComboBox*>(r->window)) c->SetSelection(index);
-  else if (auto* ch = dynamic_cast<wxChoice*>(r->window)) ch->SetSelection(index);
+  ChooseComboEntry(*r, index);
   Notify(*r, CBN_SELCHANGE);
   if ((r = FindRecord(combo))) Notify(*r, CBN_SELENDOK);
 }

@@ -39,6 +39,12 @@ enum class WindowKind {
 
 struct MenuState;
 
+// An entry of a combo box's list.
+struct ComboEntry {
+  std::string text;  // Windows-1252
+  LPARAM data = 0;
+};
+
 struct WindowRecord {
   HWND handle = nullptr;
   wxWindow* window = nullptr;
@@ -64,6 +70,14 @@ struct WindowRecord {
   wxRadioButton* noneRadio = nullptr;  // the hidden member of a radio group
   bool defaultButton = false;
   WPARAM font = 0;  // the font handle of the last WM_SETFONT
+  // Combo boxes: the layer holds the entries and answers for them; the
+  // toolkit's list takes them all at once when it is about to be shown
+  // (ComboBoxProcedure.cpp). While it lags behind, comboChosen is the
+  // chosen entry; while it holds them, the toolkit's choice is.
+  std::vector<ComboEntry> comboEntries;
+  int comboChosen = -1;
+  bool comboListStale = false;
+  int comboListFirst = 0;  // the entry in the toolkit's first row
 
   // Top-level windows.
   std::vector<HWND> controls;  // in template order
@@ -93,6 +107,12 @@ void DefaultProcedure(WindowRecord& record, TMessage& message);
 bool EditProcedure(WindowRecord& record, TMessage& message);
 bool ListBoxProcedure(WindowRecord& record, TMessage& message);
 bool ComboBoxProcedure(WindowRecord& record, TMessage& message);
+// Combo boxes: the toolkit's signals by which the layer's entries reach
+// its list, a choice as the user makes it from the list (index -1: none),
+// and the text of the chosen entry.
+void BindComboBoxList(WindowRecord& record);
+void ChooseComboEntry(WindowRecord& record, int index);
+std::string ChosenComboText(const WindowRecord& record);
 bool ButtonProcedure(WindowRecord& record, TMessage& message);
 bool ScrollBarProcedure(WindowRecord& record, TMessage& message);
 

@@ -30,10 +30,11 @@ std::string Numbered(const char* prefix, int n) {
 
 }  // namespace
 
-std::unique_ptr<TPhoneFile> FullPhoneBook() {
+std::unique_ptr<TPhoneFile> FullPhoneBook(int records) {
+  const int marriages = records / 2;
   auto book = std::make_unique<TPhoneFile>();
   std::vector<TObjectId> zips, addresses, persons;
-  for (int i = 0; i < kFullBookRecords; ++i) {
+  for (int i = 0; i < records; ++i) {
     auto z = std::make_unique<TZipCode>();
     z->Zip = 10000 + i;
     z->City = Numbered("City ", i);
@@ -41,7 +42,7 @@ std::unique_ptr<TPhoneFile> FullPhoneBook() {
     zips.push_back(z->Id());
     if (book->GetZipCodes().Insert(std::move(z)) != nullptr) std::abort();
   }
-  for (int i = 0; i < kFullBookRecords; ++i) {
+  for (int i = 0; i < records; ++i) {
     auto a = std::make_unique<TAddress>();
     a->Street = Numbered("Main Street ", i) + "\r\nApartment 7";
     a->Plus4 = i % 10000;
@@ -52,8 +53,8 @@ std::unique_ptr<TPhoneFile> FullPhoneBook() {
     addresses.push_back(a->Id());
     if (book->GetAddresses().Insert(std::move(a)) != nullptr) std::abort();
   }
-  auto address = [&](int i) { return addresses[static_cast<std::size_t>(i % kFullBookRecords)]; };
-  for (int i = 0; i < kFullBookRecords; ++i) {
+  auto address = [&](int i) { return addresses[static_cast<std::size_t>(i % records)]; };
+  for (int i = 0; i < records; ++i) {
     auto p = std::make_unique<TPerson>();
     p->Title = "Mr";
     p->First = "Jonathan";
@@ -68,14 +69,14 @@ std::unique_ptr<TPhoneFile> FullPhoneBook() {
     persons.push_back(p->Id());
     if (book->GetPersons().Insert(std::move(p)) != nullptr) std::abort();
   }
-  for (int i = 0; i < kFullBookMarriages; ++i) {
+  for (int i = 0; i < marriages; ++i) {
     auto m = std::make_unique<TMarriage>();
     m->Husband.SetTargetId(persons[static_cast<std::size_t>(2 * i)]);
     m->Wife.SetTargetId(persons[static_cast<std::size_t>(2 * i + 1)]);
     m->Anniversary.SetDate(1980 + i % 40, 1 + i % 12, 1 + i % 28);
     m->Home.SetTargetId(address(2 * i));
     for (int c = 0; c < kChildren; ++c)
-      m->Children[static_cast<std::size_t>(c)].SetTargetId(persons[static_cast<std::size_t>((3 * i + c) % kFullBookRecords)]);
+      m->Children[static_cast<std::size_t>(c)].SetTargetId(persons[static_cast<std::size_t>((3 * i + c) % records)]);
     if (book->GetMarriages().Insert(std::move(m)) != nullptr) std::abort();
   }
   return book;

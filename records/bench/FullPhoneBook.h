@@ -12,4 +12,6 @@ inline constexpr int kFullBookMarriages = 8190;
 
 // The stream types and dates, and message boxes answered at once; once.
 void StartFullPhoneBook();
-std::unique_ptr<TPhoneFile> FullPhoneBook();
+// The same shape at a smaller size: records persons, ZIP codes and
+// addresses and half as many marriages.
+std::unique_ptr<TPhoneFile> FullPhoneBook(int records = kFullBookRecords);

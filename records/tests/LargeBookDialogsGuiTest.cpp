@@ -1,0 +1,91 @@
+// The marriage dialog over a phone book at the lists' limits: eleven link
+// boxes of 16,381 entries each, which the dialog must open on at once.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "FullPhoneBook.h"
+#include "platform/Application.h"
+#include "platform/ControlMessages.h"
+#include "platform/GuiHarness.h"
+#include "platform/MessageBox.h"
+#include "platform/WindowApi.h"
+#include "records/PhoneFile.h"
+#include "support/RecordsFixture.h"
+
+namespace {
+
+using platform::GetDlgItem;
+using platform::GetDlgItemText;
+using platform::HWND;
+using platform::SendMessage;
+using platform::testing::Click;
+using platform::testing::ModalScript;
+using platform::testing::SelectComboItem;
+
+constexpr int kHusbandBox = 13018, kWifeBox = 13019, kHomeBox = 13017, kFirstChildBox = 13009;
+
+class LargeBookDialogs : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    RegisterAllStreamTypes();
+    book = FullPhoneBook().release();
+  }
+  static void TearDownTestSuite() {
+    delete book;
+    book = nullptr;
+  }
+  void TearDown() override { platform::testing::PumpMessages(); }
+
+  static std::string TextOf(const TDataConnection& link) {
+    const TDataObject* target = link.GetTarget();
+    return target ? target->GetText().str() : std::string("(none)");
+  }
+
+  static TPhoneFile* book;
+  platform::TApplication app{"Dialvex"};
+};
+TPhoneFile* LargeBookDialogs::book = nullptr;
+
+TEST_F(LargeBookDialogs, TheMarriageDialogShowsEveryLinkAndOkKeepsThem) {
+  TMarriageList& marriages = book->GetMarriages();
+  auto* couple = static_cast<TMarriage*>(marriages.ItemAt(marriages.Count() / 2));
+  const TObjectId husband = couple->Husband.TargetId(), wife = couple->Wife.TargetId(),
+                  home = couple->Home.TargetId();
+  TObjectId children[kChildren];
+  for (int c = 0; c < kChildren; ++c) children[c] = couple->Children[static_cast<std::size_t>(c)].TargetId();
+  // A person from the far end of the list, picked for the last child.
+  TPersonList& persons = book->GetPersons();
+  const int picked = persons.Count() - 3;
+  const auto* pickedPerson = static_cast<const TDataObject*>(persons.ItemAt(picked));
+
+  ModalScript script;
+  script.OnDialog("Edit Existing Marriage", [&](HWND d) {
+    EXPECT_EQ(GetDlgItemText(d, kHusbandBox), TextOf(couple->Husband));
+    EXPECT_EQ(GetDlgItemText(d, kWifeBox), TextOf(couple->Wife));
+    EXPECT_EQ(GetDlgItemText(d, kHomeBox), TextOf(couple->Home));
+    for (int c = 0; c < kChildren; ++c)
+      EXPECT_EQ(GetDlgItemText(d, kFirstChildBox + c), TextOf(couple->Children[static_cast<std::size_t>(c)])) << c;
+    // "(none)", then every person.
+    EXPECT_EQ(SendMessage(GetDlgItem(d, kWifeBox), platform::CB_GETCOUNT, 0, 0), kFullBookRecords + 1);
+    SelectComboItem(GetDlgItem(d, kFirstChildBox + kChildren - 1), picked + 1);
+    Click(GetDlgItem(d, platform::IDOK));
+  });
+  script.OnDialog("Edit Existing Marriage", [&](HWND d) {
+    EXPECT_EQ(GetDlgItemText(d, kFirstChildBox + kChildren - 1), pickedPerson->GetText().str());
+    SelectComboItem(GetDlgItem(d, kHusbandBox), 0);
+    Click(GetDlgItem(d, platform::IDCANCEL));
+  });
+  ASSERT_TRUE(marriages.EditItem(nullptr, couple));
+  EXPECT_FALSE(marriages.EditItem(nullptr, couple));
+  EXPECT_TRUE(script.AllMet());
+
+  EXPECT_EQ(couple->Husband.TargetId(), husband);
+  EXPECT_EQ(couple->Wife.TargetId(), wife);
+  EXPECT_EQ(couple->Home.TargetId(), home);
+  for (int c = 0; c + 1 < kChildren; ++c)
+    EXPECT_EQ(couple->Children[static_cast<std::size_t>(c)].TargetId(), children[c]) << c;
+  EXPECT_EQ(couple->Children[kChildren - 1].TargetId(), pickedPerson->Id());
+}
+
+}  // namespace
