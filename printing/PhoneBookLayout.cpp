@@ -70,6 +70,11 @@ class Layout {
             std::lround(platform::GetDeviceCaps(dc, platform::VERTSIZE) / 25.4 * 1440.0))) {
     s_.y = pageHeight_ + 1;  // the first heading or entry starts a page
   }
+  ~Layout() {
+    if (selected_ != nullptr) selected_->Restore(dc_);
+  }
+  Layout(const Layout&) = delete;
+  Layout& operator=(const Layout&) = delete;
 
   const LayoutState& State() const { return s_; }
   // Goes on from a state this layout had before an entry.
@@ -149,10 +154,8 @@ class Layout {
   // reckoning put right by measuring: three measures in place of one a dot,
   // and the same text in the end.
   Leader WithLeader(TFontSpec& font, std::string_view text, int width, int& dot) {
-    font.Select(dc_);
-    Leader leader = LeaderOf(text, width, dot);
-    font.Restore(dc_);
-    return leader;
+    Use(font);
+    return LeaderOf(text, width, dot);
   }
   Leader LeaderOf(std::string_view text, int width, int& dot) {
     constexpr std::size_t kRoom = ShortString::capacity();
@@ -186,9 +189,17 @@ class Layout {
   }
 
   void Draw(TFontSpec& font, int x, int y, std::string_view text) {
-    font.Select(dc_);
+    Use(font);
     platform::TextOut(dc_, x, -y, text);
-    font.Restore(dc_);
+  }
+
+  // A font stays selected until another is needed: selecting one is far
+  // dearer than the text drawn with it.
+  void Use(TFontSpec& font) {
+    if (selected_ == &font) return;
+    if (selected_ != nullptr) selected_->Restore(dc_);
+    font.Select(dc_);
+    selected_ = &font;
   }
 
   const int page_;
@@ -196,6 +207,7 @@ class Layout {
   Fonts fonts_;
   const std::int32_t pageHeight_;
   LayoutState s_;
+  TFontSpec* selected_ = nullptr;  // by Use; restored when the layout ends
   // The width of a dot in the text and the small font; -1: not measured.
   int textDot_ = -1;
   int smallDot_ = -1;
