@@ -11,6 +11,7 @@
 // it: a result that does not fit is cut.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -44,10 +45,11 @@ void PadZeros(FixedString<N>& s, int width) {
   std::size_t target = width < 0 ? 0 : static_cast<std::size_t>(width);
   if (target > N) target = N;
   if (s.size() >= target) return;
-  FixedString<N> padded;
-  for (std::size_t i = s.size(); i < target; ++i) padded += '0';
-  padded += s.view();
-  s = padded;
+  char padded[N];
+  const std::size_t zeros = target - s.size();
+  std::fill_n(padded, zeros, '0');
+  std::copy_n(s.data(), s.size(), padded + zeros);
+  s.assign(std::string_view(padded, target));
 }
 ShortString ZeroPadNum(std::int32_t n, int width);
 
