@@ -69,8 +69,8 @@ int DigitValue(char c) { return IsNonZeroDigit(c) ? c - '0' : 0; }
 bool IsNumber(std::string_view s) { return ParseReal(s).has_value(); }
 
 ShortString ZeroPadNum(std::int32_t n, int width) {
-  ShortString s(std::to_string(n));
-  PadZeros(s, width);
+  ShortString s;
+  AppendZeroPadded(s, n, width);
   return s;
 }
 

@@ -61,6 +61,7 @@ struct Leader {
 };
 
 using LayoutState = TPhoneBookList::LayoutState;
+using NameLeader = TPhoneBookList::NameLeader;
 
 class Layout {
  public:
@@ -70,19 +71,31 @@ class Layout {
             std::lround(platform::GetDeviceCaps(dc, platform::VERTSIZE) / 25.4 * 1440.0))) {
     s_.y = pageHeight_ + 1;  // the first heading or entry starts a page
   }
+  ~Layout() {
+    if (selected_ != nullptr) selected_->Restore(dc_);
+  }
+  Layout(const Layout&) = delete;
+  Layout& operator=(const Layout&) = delete;
 
   const LayoutState& State() const { return s_; }
   // Goes on from a state this layout had before an entry.
   void Resume(const LayoutState& state) { s_ = state; }
 
   // False once the page drawn is finished: what follows is not needed.
-  bool PrintEntry(const TPhoneBookEntry& e) {
+  // Name: the entry's name leader as measured before, or nullptr; Measured,
+  // when given, receives the one measured here.
+  bool PrintEntry(const TPhoneBookEntry& e, const NameLeader* name, NameLeader* measured) {
     if (page_ != 0 && s_.pageCounter > page_) return false;
     if (!e.Last.empty() && e.Last[0] != s_.letter) LetterHeading(e.Last[0]);
     if (!e.Last.empty() && e.Last.view() != s_.lastName) NameHeading(e.Last);
     if (s_.y + kEntryNeeds > pageHeight_) NewPage();
+    return PrintLine(e, name ? NameWith(e.First, *name) : MeasuredName(e.First, measured));
+  }
 
-    const Leader name = WithLeader(fonts_.text, e.First, kNameLeader, textDot_);
+ private:
+  bool Drawing() const { return s_.pageCounter == page_; }
+
+  bool PrintLine(const TPhoneBookEntry& e, const Leader& name) {
     if (Drawing()) Draw(fonts_.text, kNameX, s_.y, name.text);
     if (name.width > kNameRoom) s_.y += 240;
     if (Drawing()) {
@@ -97,8 +110,23 @@ class Layout {
     return true;
   }
 
- private:
-  bool Drawing() const { return s_.pageCounter == page_; }
+  Leader MeasuredName(std::string_view first, NameLeader* measured) {
+    Leader name = WithLeader(fonts_.text, first, kNameLeader, textDot_);
+    if (measured != nullptr)
+      *measured = NameLeader{static_cast<std::uint16_t>(name.text.size() - Bare(first).size()),
+                             name.width};
+    return name;
+  }
+  static Leader NameWith(std::string_view first, const NameLeader& kept) {
+    static const std::string dots(ShortString::capacity(), '.');
+    Leader name{ShortString(Bare(first)), kept.width};
+    name.text += std::string_view(dots).substr(0, kept.dots);
+    return name;
+  }
+  // What of a text a leader keeps before its dots.
+  static std::string_view Bare(std::string_view text) {
+    return text.substr(0, ShortString::capacity());
+  }
 
   void NewPage() {
     ++s_.pageCounter;
@@ -149,14 +177,12 @@ class Layout {
   // reckoning put right by measuring: three measures in place of one a dot,
   // and the same text in the end.
   Leader WithLeader(TFontSpec& font, std::string_view text, int width, int& dot) {
-    font.Select(dc_);
-    Leader leader = LeaderOf(text, width, dot);
-    font.Restore(dc_);
-    return leader;
+    Use(font);
+    return LeaderOf(text, width, dot);
   }
   Leader LeaderOf(std::string_view text, int width, int& dot) {
     constexpr std::size_t kRoom = ShortString::capacity();
-    std::string dotted(text.substr(0, kRoom));
+    std::string dotted(Bare(text));
     const std::size_t bare = dotted.size(), room = kRoom - bare;
     dotted.append(room, '.');
     const auto withDots = [&](std::size_t dots) {
@@ -186,9 +212,17 @@ class Layout {
   }
 
   void Draw(TFontSpec& font, int x, int y, std::string_view text) {
-    font.Select(dc_);
+    Use(font);
     platform::TextOut(dc_, x, -y, text);
-    font.Restore(dc_);
+  }
+
+  // A font stays selected until another is needed: selecting one is far
+  // dearer than the text drawn with it.
+  void Use(TFontSpec& font) {
+    if (selected_ == &font) return;
+    if (selected_ != nullptr) selected_->Restore(dc_);
+    font.Select(dc_);
+    selected_ = &font;
   }
 
   const int page_;
@@ -196,6 +230,7 @@ class Layout {
   Fonts fonts_;
   const std::int32_t pageHeight_;
   LayoutState s_;
+  TFontSpec* selected_ = nullptr;  // by Use; restored when the layout ends
   // The width of a dot in the text and the small font; -1: not measured.
   int textDot_ = -1;
   int smallDot_ = -1;
@@ -210,8 +245,11 @@ void TPhoneBookList::Render(int page, HDC dc) {
     const bool counting = page == 0;
     Layout layout(page, dc);
     auto from = entries_.begin();
+    std::size_t index = 0;  // of From
+    bool resumed = false;
     if (counting) {
       ForgetPageCount();
+      nameLeaders_.resize(entries_.size());
     } else if (page > 0 && !pageStarts_.empty() && device == counted_) {
       // A page past the last begins where the last does: nothing is drawn,
       // as from the first entry.
@@ -219,14 +257,17 @@ void TPhoneBookList::Render(int page, HDC dc) {
       const PageStart& start =
           pageStarts_[std::min(static_cast<std::size_t>(page), last) - 1];
       from = start.entry;
+      index = start.index;
       layout.Resume(start.state);
+      resumed = true;
     }
-    for (auto at = from; at != entries_.end(); ++at) {
+    for (auto at = from; at != entries_.end(); ++at, ++index) {
       const LayoutState before = layout.State();
-      if (!layout.PrintEntry(**at)) break;
+      NameLeader* kept = counting || resumed ? &nameLeaders_[index] : nullptr;
+      if (!layout.PrintEntry(**at, resumed ? kept : nullptr, counting ? kept : nullptr)) break;
       if (counting)
         while (pageStarts_.size() < static_cast<std::size_t>(layout.State().pageCounter))
-          pageStarts_.push_back(PageStart{at, before});
+          pageStarts_.push_back(PageStart{at, index, before});
     }
     pageCounter_ = layout.State().pageCounter;
     if (counting && pageCounter_ != 0) {

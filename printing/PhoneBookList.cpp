@@ -70,4 +70,5 @@ void TPhoneBookList::ForgetPageCount() {
   countedPages_ = 0;
   counted_ = Device{};
   pageStarts_.clear();
+  nameLeaders_.clear();
 }

@@ -60,13 +60,13 @@ platform::ShortString TAddress::GetSortKey() const {
 
 platform::FixedString<14> TAddress::PhoneText() const {
   if (AreaCode == 0) return "(000) 000-0000";
-  platform::ShortString text = "(";
-  text += ZeroPadNum(AreaCode, 3).view();
+  platform::FixedString<14> text = "(";
+  AppendZeroPadded(text, AreaCode, 3);
   text += ") ";
-  text += ZeroPadNum(Exchange, 3).view();
+  AppendZeroPadded(text, Exchange, 3);
   text += "-";
-  text += ZeroPadNum(Number, 4).view();
-  return platform::FixedString<14>(text);
+  AppendZeroPadded(text, Number, 4);
+  return text;
 }
 
 void TAddress::GetData(void* buf) const {

@@ -34,14 +34,15 @@ platform::ShortString TZipCode::GetText() const {
 }
 
 platform::FixedString<10> TZipCode::ZipText(std::int32_t plus4) const {
-  platform::ShortString text = ZeroPadNum(Zip, 5);
+  platform::FixedString<10> text;
+  AppendZeroPadded(text, Zip, 5);
   if (plus4 > 0) {
     text += "-";
-    text += ZeroPadNum(plus4, 4).view();
+    AppendZeroPadded(text, plus4, 4);
   } else if (plus4 == 0) {
     text += "     ";
   }
-  return platform::FixedString<10>(text);
+  return text;
 }
 
 platform::FixedString<34> TZipCode::CityStateZip(std::int32_t plus4) const {

@@ -22,12 +22,17 @@ GdiObjectTable& GdiObjectTable::Instance() {
 }
 
 bool GdiObjectTable::Contains(const GdiObject* object) const {
-  return object != nullptr && objects_.count(object) != 0;
+  if (object == nullptr) return false;
+  if (object == last_) return true;
+  if (objects_.count(object) == 0) return false;
+  last_ = object;
+  return true;
 }
 
 bool GdiObjectTable::Destroy(const GdiObject* object) {
   auto it = objects_.find(object);
   if (it == objects_.end() || it->second->stock || it->second->selections > 0) return false;
+  if (object == last_) last_ = nullptr;
   objects_.erase(it);
   return true;
 }
@@ -131,13 +136,17 @@ PangoContext* DeviceContext::MeasuringContext() {
 }
 
 DeviceContextTable& DeviceContextTable::Instance() {
-  // Contexts hold objects selected: the object table and the stock objects
-  // must outlive this table, so they are made first.
-  GdiObjectTable::Instance();
-  StockFont();
-  StockPen();
-  StockBitmap();
-  static DeviceContextTable table;
+  // Every drawing call looks its context up here: the table is made once.
+  static DeviceContextTable& table = []() -> DeviceContextTable& {
+    // Contexts hold objects selected: the object table and the stock
+    // objects must outlive this table, so they are made first.
+    GdiObjectTable::Instance();
+    StockFont();
+    StockPen();
+    StockBitmap();
+    static DeviceContextTable made;
+    return made;
+  }();
   return table;
 }
 
@@ -148,10 +157,15 @@ HDC DeviceContextTable::Adopt(std::unique_ptr<DeviceContext> dc) {
 }
 
 bool DeviceContextTable::Contains(const DeviceContext* dc) const {
-  return dc != nullptr && contexts_.count(dc) != 0;
+  if (dc == nullptr) return false;
+  if (dc == last_) return true;
+  if (contexts_.count(dc) == 0) return false;
+  last_ = dc;
+  return true;
 }
 
 bool DeviceContextTable::Destroy(const DeviceContext* dc) {
+  if (dc == last_) last_ = nullptr;
   return contexts_.erase(dc) != 0;
 }
 

@@ -75,6 +75,8 @@ class GdiObjectTable {
 
  private:
   std::unordered_map<const GdiObject*, std::unique_ptr<GdiObject>> objects_;
+  // The object found last: a drawing call asks for the same few again and again.
+  mutable const GdiObject* last_ = nullptr;
 };
 
 template <class T>
@@ -102,7 +104,8 @@ class DeviceContext {
   // The pixels a raster copy reads from; nullptr when there are none.
   virtual cairo_surface_t* Pixels() { return nullptr; }
   virtual void Record(DrawCall) {}
-  virtual bool IsRecording() const { return false; }
+  // A call to fill in, already kept; nullptr when the context keeps none.
+  virtual DrawCall* NewCall() { return nullptr; }
   // Called after a bitmap was selected into the context.
   virtual void BitmapChanged() {}
 
@@ -148,6 +151,8 @@ class DeviceContextTable {
 
  private:
   std::unordered_map<const DeviceContext*, std::unique_ptr<DeviceContext>> contexts_;
+  // The context found last: drawing goes on one context call after call.
+  mutable const DeviceContext* last_ = nullptr;
 };
 
 inline DeviceContext* LiveDC(HDC dc) {

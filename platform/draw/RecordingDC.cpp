@@ -1,6 +1,9 @@
 // The recording back-end: keeps every drawing call, draws nothing.
 #include "platform/RecordingDC.h"
 
+#include <string>
+#include <vector>
+
 #include "DeviceContext.h"
 
 namespace platform {
@@ -10,8 +13,28 @@ class RecordingContext : public DeviceContext {
  public:
   explicit RecordingContext(const PageGeometry& g) : DeviceContext(g, DT_RASPRINTER) {}
   void Record(DrawCall call) override { calls.push_back(std::move(call)); }
-  bool IsRecording() const override { return true; }
+  DrawCall* NewCall() override {
+    DrawCall& call = calls.emplace_back();
+    if (!spareTexts_.empty()) {
+      call.text = std::move(spareTexts_.back());
+      spareTexts_.pop_back();
+    }
+    return &call;
+  }
+  // A print run records page after page, clearing in between: the texts'
+  // buffers are kept for the next page's calls.
+  void Clear() {
+    for (DrawCall& call : calls)
+      if (call.text.capacity() > std::string().capacity()) {
+        call.text.clear();
+        spareTexts_.push_back(std::move(call.text));
+      }
+    calls.clear();
+  }
   std::vector<DrawCall> calls;
+
+ private:
+  std::vector<std::string> spareTexts_;
 };
 
 }  // namespace
@@ -28,7 +51,7 @@ const std::vector<DrawCall>& RecordedCalls(HDC dc) {
 }
 
 void ClearRecordedCalls(HDC dc) {
-  if (auto* recording = dynamic_cast<RecordingContext*>(LiveDC(dc))) recording->calls.clear();
+  if (auto* recording = dynamic_cast<RecordingContext*>(LiveDC(dc))) recording->Clear();
 }
 
 }  // namespace platform

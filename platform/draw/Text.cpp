@@ -245,11 +245,18 @@ COLORREF GetTextColor(HDC handle) {
   return dc ? dc->textColor : 0;
 }
 
+namespace {
+
+SIZE LogicalExtent(DeviceContext& dc, std::string_view text) {
+  auto [w, h] = DeviceExtent(CacheFor(dc), text);
+  return SIZE{dc.LogicalWidth(w), dc.LogicalHeight(h)};
+}
+
+}  // namespace
+
 SIZE GetTextExtent(HDC handle, std::string_view text) {
   DeviceContext* dc = LiveDC(handle);
-  if (dc == nullptr) return {};
-  auto [w, h] = DeviceExtent(CacheFor(*dc), text);
-  return SIZE{dc->LogicalWidth(w), dc->LogicalHeight(h)};
+  return dc ? LogicalExtent(*dc, text) : SIZE{};
 }
 
 bool GetTextMetrics(HDC handle, TEXTMETRIC& out) {
@@ -281,16 +288,14 @@ bool TextOut(HDC handle, std::int32_t x, std::int32_t y, std::string_view text) 
   DeviceContext* dc = LiveDC(handle);
   if (dc == nullptr) return false;
   const LOGFONT& lf = dc->font->logFont;
-  if (dc->IsRecording()) {
-    DrawCall call;
-    call.kind = DrawCall::Kind::TextOut;
-    call.at = POINT{x, y};
-    call.size = GetTextExtent(handle, text);
-    call.text = std::string(text);
-    call.font = lf;
-    call.color = dc->textColor;
-    call.mapMode = dc->mapMode;
-    dc->Record(std::move(call));
+  if (DrawCall* call = dc->NewCall()) {
+    call->kind = DrawCall::Kind::TextOut;
+    call->at = POINT{x, y};
+    call->size = LogicalExtent(*dc, text);
+    call->text.assign(text);
+    call->font = lf;
+    call->color = dc->textColor;
+    call->mapMode = dc->mapMode;
     return true;
   }
   cairo_t* cr = dc->Target();

@@ -11,8 +11,10 @@
 // it: a result that does not fit is cut.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "platform/FixedString.h"
@@ -44,12 +46,22 @@ void PadZeros(FixedString<N>& s, int width) {
   std::size_t target = width < 0 ? 0 : static_cast<std::size_t>(width);
   if (target > N) target = N;
   if (s.size() >= target) return;
-  FixedString<N> padded;
-  for (std::size_t i = s.size(); i < target; ++i) padded += '0';
-  padded += s.view();
-  s = padded;
+  char padded[N];
+  const std::size_t zeros = target - s.size();
+  std::fill_n(padded, zeros, '0');
+  std::copy_n(s.data(), s.size(), padded + zeros);
+  s.assign(std::string_view(padded, target));
 }
 ShortString ZeroPadNum(std::int32_t n, int width);
+// S followed by ZeroPadNum(N, Width), as much as S takes: without a
+// ShortString for each number, which a telephone number would need three of.
+template <std::size_t N>
+void AppendZeroPadded(FixedString<N>& s, std::int32_t n, int width) {
+  const std::string digits = std::to_string(n);
+  const std::size_t target = static_cast<std::size_t>(std::clamp(width, 0, 255));
+  for (std::size_t i = digits.size(); i < target; ++i) s += '0';
+  s += digits;
+}
 
 // Search: the 1-based position where the last occurrence of sub starts; 0
 // when there is none, sub is empty or longer than s.

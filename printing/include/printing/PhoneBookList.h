@@ -13,6 +13,7 @@
 // last-name headings and one line per entry with dot leaders.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <set>
@@ -82,6 +83,12 @@ class TPhoneBookList {
     char letter = '\0';         // of the last letter heading
     std::string_view lastName;  // of the last name heading: an entry's Last
   };
+  // An entry's name with its dot leader, as the count measured it: the
+  // dots after the name and the width of the whole.
+  struct NameLeader {
+    std::uint16_t dots = 0;
+    std::int32_t width = 0;
+  };
 
  private:
   // Entries by exact last name, first name and address id, so a member's
@@ -100,6 +107,7 @@ class TPhoneBookList {
   // that starts the page.
   struct PageStart {
     const_iterator entry;
+    std::size_t index;  // of Entry in the list
     LayoutState state;
   };
 
@@ -111,4 +119,7 @@ class TPhoneBookList {
   // n at n - 1).
   Device counted_;
   std::vector<PageStart> pageStarts_;
+  // Each entry's name leader on that device (entry n at n), so that drawing
+  // need not measure it again.
+  std::vector<NameLeader> nameLeaders_;
 };
