@@ -243,6 +243,19 @@ wxPoint ArrowOf(TComboBox* box) {
   return wxPoint(x + at.x + at.width / 2, y + at.y + at.height / 2);
 }
 
+// A window manager may still be placing the dialog once it has the focus.
+wxPoint SteadyArrowOf(TComboBox* box) {
+  wxPoint last = ArrowOf(box);
+  for (int same = 0, i = 0; same < 10 && i < 200; ++i) {
+    PumpMessages();
+    wxMilliSleep(10);
+    const wxPoint now = ArrowOf(box);
+    same = now == last ? same + 1 : 0;
+    last = now;
+  }
+  return last;
+}
+
 TEST_F(ComboLists, TheListDroppedByTheMouseTakesAClickedEntry) {
   for (TComboBox* box : {sorted, list}) {
     SCOPED_TRACE(box == sorted ? "drop-down" : "drop-down list");
@@ -250,7 +263,7 @@ TEST_F(ComboLists, TheListDroppedByTheMouseTakesAClickedEntry) {
     box->SetSelIndex(3);
     if (!FocusNatively(box->HWindow())) GTEST_SKIP() << "the X server gives this window no focus";
     notes.clear();
-    ClickAt(ArrowOf(box));
+    ClickAt(SteadyArrowOf(box));
     ASSERT_TRUE(SettleUntil([&] { return Dropped(box) != nullptr; }));
     wxVListBox* shown = Dropped(box);
     EXPECT_EQ(shown->GetItemCount(), static_cast<std::size_t>(kEntries));
