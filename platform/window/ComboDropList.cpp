@@ -47,19 +47,20 @@ void Release();
 
 class DropList : public wxVListBox {
  public:
-  DropList(wxWindow* parent, HWND combo) : wxVListBox(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE), combo_(combo) {
+  DropList(wxWindow* parent, HWND combo)
+      : wxVListBox(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE), combo_(combo) {
     SetSelectionBackground(wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHT));
     // A list of thousands shows its bar at once, not when the pointer moves.
     if (GtkWidget* scrolled = static_cast<GtkWidget*>(GetHandle()); GTK_IS_SCROLLED_WINDOW(scrolled))
       gtk_scrolled_window_set_overlay_scrolling(GTK_SCROLLED_WINDOW(scrolled), FALSE);
-    Bind(wxEVT_LEFT_DOWN, [this](wxMouseEvent& e) { SetSelection(VirtualHitTest(e.GetY())); });
-    Bind(wxEVT_LEFT_DCLICK, [this](wxMouseEvent& e) { SetSelection(VirtualHitTest(e.GetY())); });
+    Bind(wxEVT_LEFT_DOWN, [this](wxMouseEvent& e) { SetSelection(RowAt(e.GetY())); });
+    Bind(wxEVT_LEFT_DCLICK, [this](wxMouseEvent& e) { SetSelection(RowAt(e.GetY())); });
     Bind(wxEVT_MOTION, [this](wxMouseEvent& e) {
-      const int row = VirtualHitTest(e.GetY());
+      const int row = RowAt(e.GetY());
       if (row >= 0 && row != GetSelection()) SetSelection(row);
     });
     Bind(wxEVT_LEFT_UP, [this](wxMouseEvent& e) {
-      const int row = VirtualHitTest(e.GetY());
+      const int row = RowAt(e.GetY());
       if (row >= 0) TakeUp(row, true);
     });
   }
@@ -88,10 +89,15 @@ class DropList : public wxVListBox {
     RefreshAll();
   }
   int PageRows() const { return std::max(1, FullRows() - 1); }
+  void ReleasedAt(const wxPoint& onScreen) {
+    const wxPoint at = ScreenToClient(onScreen);
+    const int row = GetClientRect().Contains(at) ? RowAt(at.y) : -1;
+    if (row >= 0) TakeUp(row, true);
+  }
 
  private:
   int FullRows() const { return std::max(1, GetClientSize().GetHeight() / std::max(1, rowHeight_)); }
-  int VirtualHitTest(int y) const {
+  int RowAt(int y) const {
     const int row = static_cast<int>(GetVisibleRowsBegin()) + (rowHeight_ > 0 ? y / rowHeight_ : 0);
     return y >= 0 && row < static_cast<int>(GetItemCount()) ? row : -1;
   }
@@ -100,7 +106,8 @@ class DropList : public wxVListBox {
     const WindowRecord* r = FindRecord(combo_);
     if (!r || n >= r->comboEntries.size()) return;
     dc.SetFont(GetFont());
-    dc.SetTextForeground(wxSystemSettings::GetColour(IsSelected(n) ? wxSYS_COLOUR_HIGHLIGHTTEXT : wxSYS_COLOUR_LISTBOXTEXT));
+    dc.SetTextForeground(
+        wxSystemSettings::GetColour(IsSelected(n) ? wxSYS_COLOUR_HIGHLIGHTTEXT : wxSYS_COLOUR_LISTBOXTEXT));
     dc.DrawText(ToToolkit(r->comboEntries[n].text), rect.x + 3, rect.y + (rect.height - dc.GetCharHeight()) / 2);
   }
 
@@ -112,7 +119,8 @@ class DropList : public wxVListBox {
 // goes: a child of the box, it goes with it.
 class DropPopup : public wxPopupWindow {
  public:
-  explicit DropPopup(wxWindow* box) : wxPopupWindow(box, wxBORDER_SIMPLE), list(new DropList(this, HandleAtOrAbove(box))) {
+  explicit DropPopup(wxWindow* box)
+      : wxPopupWindow(box, wxBORDER_SIMPLE), list(new DropList(this, HandleAtOrAbove(box))) {
     list->SetFont(box->GetFont());
     Bind(wxEVT_SIZE, [this](wxSizeEvent&) { list->SetSize(GetClientSize()); });
     Bind(wxEVT_DESTROY, [this](wxWindowDestroyEvent& e) {
@@ -169,6 +177,9 @@ gboolean OnGrabbedEvent(GtkWidget* popup, GdkEvent* event, gpointer) {
       GdkWindow* at = event->any.window ? gdk_window_get_toplevel(event->any.window) : nullptr;
       if (at == gtk_widget_get_window(popup)) return FALSE;
       if (event->type == GDK_BUTTON_PRESS) TakeUp(-1, false);
+      // The press that dropped the list, dragged onto a row.
+      if (event->type == GDK_BUTTON_RELEASE && event->button.button == 1)
+        dropped.list->ReleasedAt(wxPoint(static_cast<int>(event->button.x_root), static_cast<int>(event->button.y_root)));
       return TRUE;
     }
     default:

@@ -278,6 +278,24 @@ TEST_F(ComboLists, TheListDroppedByTheMouseTakesAClickedEntry) {
     EXPECT_EQ(GetFocus(), box->HWindow());
     EXPECT_EQ(notes, (std::vector<int>{CBN_DROPDOWN, CBN_SELCHANGE, CBN_SELENDOK, CBN_CLOSEUP}));
 
+    // The press on the arrow dragged onto a row chooses that row.
+    {
+      wxUIActionSimulator sim;
+      const wxPoint arrow = ArrowOf(box);
+      sim.MouseMove(arrow.x, arrow.y);
+      sim.MouseDown();
+      ASSERT_TRUE(SettleUntil([&] { return Dropped(box) != nullptr; }));
+      shown = Dropped(box);
+      const int target = static_cast<int>(shown->GetVisibleRowsBegin()) + 3;
+      const wxPoint onRow =
+          shown->ClientToScreen(shown->GetItemRect(static_cast<std::size_t>(target)).GetPosition() + wxPoint(10, 3));
+      sim.MouseMove(onRow.x, onRow.y);
+      sim.MouseUp();
+      EXPECT_TRUE(SettleUntil([&] { return Dropped(box) == nullptr; }));
+      EXPECT_EQ(box->GetSelIndex(), target);
+      box->SetSelIndex(row);
+    }
+
     // A click outside the list takes it up and reaches nothing else; the
     // arrow once more takes it up as well.
     for (bool onArrow : {false, true}) {
