@@ -7,6 +7,7 @@
 #include <wx/choice.h>
 #include <wx/combobox.h>
 
+#include "ComboDropList.h"
 #include "ControlText.h"
 #include "NoCase.h"
 #include "WindowRecord.h"
@@ -25,45 +26,19 @@ GtkComboBox* GtkComboOf(const WindowRecord& r) { return GTK_COMBO_BOX(r.window->
 
 // The toolkit lists each entry of its list as a widget of its own, and
 // counts its list by walking it: filled an entry at a time, a list of
-// thousands takes minutes and hundreds of megabytes. The layer answers the
-// messages from its own entries and fills the toolkit's list in one pass,
-// detached from the widget, only when the list is about to be shown. Even
-// so the toolkit takes about a second for each thousand rows it drops
-// down, and minutes for a whole list of persons: its list holds at most
-// kToolkitRows entries, around the chosen entry or the first that starts
-// with the typed text.
-constexpr int kToolkitRows = 400;
+// thousands takes minutes and hundreds of megabytes, and drops down in
+// seconds. The layer answers the messages from its own entries, keeps the
+// choice, and drops its own list down (ComboDropList.cpp); the toolkit's
+// list of a drop-down list holds the chosen entry alone, for its closed box
+// to show, and that of a box with an edit field holds none.
 
 // A text the layer puts into the edit field for the chosen entry; any
 // other change of the field is the user's and unchooses the entry.
 bool showingChosen = false;
 
-int ToolkitChoice(const WindowRecord& r) {
-  const int row = ChoiceOf(r)->GetSelection();
-  return row < 0 ? -1 : row + r.comboListFirst;
-}
-
-int ToolkitRows(const WindowRecord& r) {
-  return std::min(kToolkitRows, static_cast<int>(r.comboEntries.size()) - r.comboListFirst);
-}
-
-bool InToolkitList(const WindowRecord& r, int i) {
-  return i >= r.comboListFirst && i < r.comboListFirst + ToolkitRows(r);
-}
-
-int Chosen(const WindowRecord& r) { return r.comboListStale ? r.comboChosen : ToolkitChoice(r); }
-
-// The entries change: the toolkit's list lags behind from now on, and the
-// layer keeps the choice.
-void MarkStale(WindowRecord& r) {
-  if (r.comboListStale) return;
-  r.comboChosen = ToolkitChoice(r);
-  r.comboListStale = true;
-}
-
 // Replaces the toolkit's rows with those given, with the list detached
 // from the widget, so neither the widget nor its popup follows row by row.
-void ReplaceToolkitRows(WindowRecord& r, const ComboEntry* entries, int count) {
+void ReplaceToolkitRows(WindowRecord& r, const std::string* text) {
   wxChoice* choice = ChoiceOf(r);
   GtkComboBox* box = GtkComboOf(r);
   GtkTreeModel* model = gtk_combo_box_get_model(box);
@@ -75,10 +50,10 @@ void ReplaceToolkitRows(WindowRecord& r, const ComboEntry* entries, int count) {
   gtk_combo_box_set_model(box, nullptr);
   GtkListStore* store = GTK_LIST_STORE(model);
   gtk_list_store_clear(store);
-  for (const ComboEntry* e = entries; e != entries + count; ++e)
-    gtk_list_store_insert_with_values(store, nullptr, -1, 0, ToToolkit(e->text).utf8_str().data(), -1);
+  if (text) gtk_list_store_insert_with_values(store, nullptr, -1, 0, ToToolkit(*text).utf8_str().data(), -1);
   gtk_combo_box_set_model(box, model);
   g_object_unref(model);
+  if (text) gtk_combo_box_set_active(box, 0);
   choice->GTKEnableEvents();
   r.changingText = wasChanging;
 }
@@ -89,51 +64,30 @@ int Find(const WindowRecord& r, int start, const std::string& text, bool whole) 
                     [&entries](int i) -> const std::string& { return entries[static_cast<std::size_t>(i)].text; });
 }
 
-// Brings the toolkit's list up to the entries, with the chosen one chosen.
-void Flush(WindowRecord& r) {
-  const int n = static_cast<int>(r.comboEntries.size());
-  int around = Chosen(r);
-  if (around < 0 && n > kToolkitRows)
-    if (wxComboBox* combo = ComboOf(r); combo && !combo->GetValue().empty())
-      around = Find(r, -1, FromToolkit(combo->GetValue()), false);
-  if (!r.comboListStale) {
-    if (around < 0 || InToolkitList(r, around)) return;
-    MarkStale(r);
-  }
-  r.comboListFirst = std::clamp(around - kToolkitRows / 2, 0, std::max(0, n - kToolkitRows));
-  ReplaceToolkitRows(r, r.comboEntries.data() + r.comboListFirst, ToolkitRows(r));
-  r.comboListStale = false;
-  if (r.comboChosen >= 0 && InToolkitList(r, r.comboChosen)) {
-    r.changingText = true;
-    ChoiceOf(r)->SetSelection(r.comboChosen - r.comboListFirst);
-    r.changingText = false;
-  }
-}
-
-void Choose(WindowRecord& r, int i) {
-  const int n = static_cast<int>(r.comboEntries.size());
-  if (i < -1 || i >= n) i = -1;
+// The closed box shows the chosen entry.
+void ShowChosen(WindowRecord& r) {
+  const int i = r.comboChosen;
+  const std::string* text = i >= 0 ? &r.comboEntries[static_cast<std::size_t>(i)].text : nullptr;
   wxComboBox* combo = ComboOf(r);
-  wxChoice* choice = ChoiceOf(r);
-  if (i >= 0 && !r.comboListStale && !InToolkitList(r, i)) MarkStale(r);
-  r.comboChosen = i;
-  // A drop-down list shows what its toolkit list holds.
-  if (!combo) Flush(r);
-  r.changingText = true;
-  if (!r.comboListStale) {
-    choice->SetSelection(i < 0 ? -1 : i - r.comboListFirst);
-    if (combo && i < 0) combo->ChangeValue(wxString());
-  } else {
-    showingChosen = true;
-    combo->ChangeValue(i < 0 ? wxString() : ToToolkit(r.comboEntries[static_cast<std::size_t>(i)].text));
-    showingChosen = false;
+  if (!combo) {
+    ReplaceToolkitRows(r, text);
+    return;
   }
+  r.changingText = true;
+  showingChosen = true;
+  combo->ChangeValue(text ? ToToolkit(*text) : wxString());
+  showingChosen = false;
   r.changingText = false;
 }
 
+void Choose(WindowRecord& r, int i) {
+  if (i < -1 || i >= static_cast<int>(r.comboEntries.size())) i = -1;
+  r.comboChosen = i;
+  ShowChosen(r);
+}
 
-// The toolkit greys the arrow of an empty list, and its list is empty
-// until shown: the arrow follows the entries instead.
+// The toolkit greys the arrow of an empty list, and its list stays empty:
+// the arrow follows the entries instead.
 void ShowArrowFor(WindowRecord& r, bool entries) {
   if (ComboOf(r))
     gtk_combo_box_set_button_sensitivity(GtkComboOf(r), entries ? GTK_SENSITIVITY_ON : GTK_SENSITIVITY_AUTO);
@@ -141,7 +95,6 @@ void ShowArrowFor(WindowRecord& r, bool entries) {
 
 int Insert(WindowRecord& r, int at, std::string text) {
   std::vector<ComboEntry>& entries = r.comboEntries;
-  MarkStale(r);
   if (entries.empty()) ShowArrowFor(r, true);
   entries.insert(entries.begin() + at, ComboEntry{std::move(text), 0});
   if (r.comboChosen >= at) ++r.comboChosen;
@@ -155,22 +108,15 @@ int SortedPosition(const std::vector<ComboEntry>& entries, const std::string& te
 }
 
 void Reset(WindowRecord& r) {
-  r.changingText = true;
-  GtkTreeModel* model = gtk_combo_box_get_model(GtkComboOf(r));
-  if (model && gtk_tree_model_iter_n_children(model, nullptr) > 0) ReplaceToolkitRows(r, nullptr, 0);
-  if (wxComboBox* combo = ComboOf(r)) combo->ChangeValue(wxString());
-  r.changingText = false;
+  CloseComboList(r.handle);
   if (!r.comboEntries.empty()) ShowArrowFor(r, false);
   r.comboEntries.clear();
-  r.comboChosen = -1;
-  r.comboListStale = false;
-  r.comboListFirst = 0;
+  Choose(r, -1);
 }
 
 // The toolkit's entry is about to take text. The limit holds what the user
 // types or pastes (a paste keeps what fits); a text set from code, or the
-// chosen entry of the list, which the toolkit puts into the emptied field,
-// is shown whole.
+// chosen entry of the list, is shown whole.
 void OnInsertText(GtkEditable* editable, gchar* text, gint length, gint* position, gpointer handle) {
   WindowRecord* r = FindRecord(static_cast<HWND>(handle));
   auto* combo = r ? dynamic_cast<wxComboBox*>(r->window) : nullptr;
@@ -178,10 +124,6 @@ void OnInsertText(GtkEditable* editable, gchar* text, gint length, gint* positio
   const glong now = gtk_entry_get_text_length(GTK_ENTRY(editable));
   const glong room = r->textLimit - now;
   if (g_utf8_strlen(text, length) <= room) return;
-  const int chosen = Chosen(*r);
-  const wxString inserted = wxString::FromUTF8(text, length < 0 ? strlen(text) : static_cast<std::size_t>(length));
-  if (now == 0 && chosen >= 0 && inserted == ToToolkit(r->comboEntries[static_cast<std::size_t>(chosen)].text))
-    return;
   g_signal_stop_emission_by_name(editable, "insert-text");
   if (room <= 0) return;
   const gchar* end = g_utf8_offset_to_pointer(text, room);
@@ -190,51 +132,74 @@ void OnInsertText(GtkEditable* editable, gchar* text, gint length, gint* positio
   g_signal_handlers_unblock_by_func(editable, reinterpret_cast<gpointer>(OnInsertText), handle);
 }
 
-// The field changed. While the toolkit's list holds the entries, the
-// toolkit itself unchooses its entry when the user edits the field.
+// The user changed the field: no entry is chosen any more.
 void OnEntryChanged(GtkEditable*, gpointer handle) {
   WindowRecord* r = FindRecord(static_cast<HWND>(handle));
-  if (r && r->comboListStale && !showingChosen) r->comboChosen = -1;
+  if (r && !showingChosen) r->comboChosen = -1;
 }
 
-// The list is about to drop down: it gets the entries first.
-void OnPopup(GtkComboBox*, gpointer handle) {
-  if (WindowRecord* r = FindRecord(static_cast<HWND>(handle))) Flush(*r);
+// The toolkit would drop its own list down (its button pressed from the
+// keyboard): the layer's drops instead.
+void OnPopup(GtkComboBox* box, gpointer handle) {
+  g_signal_stop_emission_by_name(box, "popup");
+  if (WindowRecord* r = FindRecord(static_cast<HWND>(handle))) DropComboList(*r);
 }
 
-// The toolkit steps the choice of a closed box through its own list on the
-// arrow keys and the wheel: its list gets the entries first, and is moved
-// on when the choice nears one of its ends.
-bool StepsTheChoice(const GdkEvent* event) {
-  if (event->type == GDK_SCROLL) return true;
-  if (event->type != GDK_KEY_PRESS) return false;
+// The arrow keys and the wheel step the choice of a closed box; Alt+Down
+// and F4 drop the list down.
+int Stepped(const WindowRecord& r, const GdkEvent* event) {
+  const int last = static_cast<int>(r.comboEntries.size()) - 1;
+  const int now = r.comboChosen;
+  const int page = ComboListRows(r) - 1;
+  if (event->type == GDK_SCROLL) {
+    const GdkEventScroll& s = event->scroll;
+    const bool up = s.direction == GDK_SCROLL_UP || (s.direction == GDK_SCROLL_SMOOTH && s.delta_y < 0);
+    const bool down = s.direction == GDK_SCROLL_DOWN || (s.direction == GDK_SCROLL_SMOOTH && s.delta_y > 0);
+    return up ? now - 1 : down ? now + 1 : now;
+  }
   switch (event->key.keyval) {
-    case GDK_KEY_Up: case GDK_KEY_Down: case GDK_KEY_KP_Up: case GDK_KEY_KP_Down:
-    case GDK_KEY_Page_Up: case GDK_KEY_Page_Down: case GDK_KEY_KP_Page_Up: case GDK_KEY_KP_Page_Down:
-    case GDK_KEY_Home: case GDK_KEY_End: case GDK_KEY_KP_Home: case GDK_KEY_KP_End:
-      return true;
-    default:
-      return false;
+    case GDK_KEY_Up: case GDK_KEY_KP_Up: return now < 0 ? 0 : now - 1;
+    case GDK_KEY_Down: case GDK_KEY_KP_Down: return now + 1;
+    case GDK_KEY_Page_Up: case GDK_KEY_KP_Page_Up: return now < 0 ? 0 : now - page;
+    case GDK_KEY_Page_Down: case GDK_KEY_KP_Page_Down: return now + page;
+    case GDK_KEY_Home: case GDK_KEY_KP_Home: return 0;
+    case GDK_KEY_End: case GDK_KEY_KP_End: return last;
+    default: return -2;
   }
 }
 
 gboolean OnComboEvent(GtkWidget*, GdkEvent* event, gpointer handle) {
-  WindowRecord* r = StepsTheChoice(event) ? FindRecord(static_cast<HWND>(handle)) : nullptr;
+  if (event->type != GDK_KEY_PRESS && event->type != GDK_SCROLL) return FALSE;
+  WindowRecord* r = FindRecord(static_cast<HWND>(handle));
   if (!r) return FALSE;
-  constexpr int kMargin = 40;
-  const int chosen = Chosen(*r), first = r->comboListFirst, end = first + ToolkitRows(*r);
-  if (!r->comboListStale && chosen >= 0 &&
-      ((first > 0 && chosen - first < kMargin) ||
-       (end < static_cast<int>(r->comboEntries.size()) && end - chosen <= kMargin)))
-    MarkStale(*r);
-  Flush(*r);
-  return FALSE;
+  if (event->type == GDK_KEY_PRESS) {
+    const guint key = event->key.keyval;
+    const bool alt = (event->key.state & GDK_MOD1_MASK) != 0;
+    if (key == GDK_KEY_F4 || (alt && (key == GDK_KEY_Down || key == GDK_KEY_KP_Down))) {
+      DropComboList(*r);
+      return TRUE;
+    }
+    if (alt || (event->key.state & GDK_CONTROL_MASK)) return FALSE;
+  }
+  int to = Stepped(*r, event);
+  if (to == -2) return FALSE;
+  if (!r->comboEntries.empty()) {
+    to = std::clamp(to, 0, static_cast<int>(r->comboEntries.size()) - 1);
+    if (to != r->comboChosen) UserChoosesComboEntry(r->handle, to);
+  }
+  return TRUE;
 }
 
-// A press on the arrow drops the list down without that signal.
+// A press on the arrow drops the list down; the toolkit's own goes no
+// further. The focus comes to the box as the press would have brought it.
 gboolean OnArrowEvent(GtkWidget*, GdkEvent* event, gpointer handle) {
-  if (event->type == GDK_BUTTON_PRESS) OnPopup(nullptr, handle);
-  return FALSE;
+  if (event->type != GDK_BUTTON_PRESS || event->button.button != 1) return FALSE;
+  WindowRecord* r = FindRecord(static_cast<HWND>(handle));
+  if (!r) return FALSE;
+  const HWND h = r->handle;
+  r->window->SetFocus();
+  if ((r = FindRecord(h))) DropComboList(*r);
+  return TRUE;
 }
 
 void BindArrow(GtkWidget* child, gpointer handle) {
@@ -258,8 +223,24 @@ void ChooseComboEntry(WindowRecord& r, int index) {
   if (ChoiceOf(r)) Choose(r, index);
 }
 
+void UserChoosesComboEntry(HWND h, int index) {
+  WindowRecord* r = FindRecord(h);
+  if (!r) return;
+  const bool changed = index != r->comboChosen;
+  ChooseComboEntry(*r, index);
+  if (changed) Notify(*r, CBN_SELCHANGE);
+  if ((r = FindRecord(h))) Notify(*r, CBN_SELENDOK);
+}
+
+int ChosenComboEntry(const WindowRecord& r) { return r.comboChosen; }
+
+int TypedComboEntry(const WindowRecord& r) {
+  const wxComboBox* combo = ComboOf(r);
+  return combo && !combo->GetValue().empty() ? Find(r, -1, FromToolkit(combo->GetValue()), false) : -1;
+}
+
 std::string ChosenComboText(const WindowRecord& r) {
-  const int chosen = ChoiceOf(r) ? Chosen(r) : -1;
+  const int chosen = ChoiceOf(r) ? r.comboChosen : -1;
   return chosen >= 0 && chosen < static_cast<int>(r.comboEntries.size())
              ? r.comboEntries[static_cast<std::size_t>(chosen)].text
              : std::string();
@@ -294,22 +275,20 @@ bool ComboBoxProcedure(WindowRecord& r, TMessage& m) {
         m.Result = CB_ERR;
         return true;
       }
-      MarkStale(r);
+      CloseComboList(r.handle);
       entries.erase(entries.begin() + index);
       if (entries.empty()) ShowArrowFor(r, false);
-      if (r.comboChosen == index) r.comboChosen = -1;
+      // A drop-down list shows no entry then; an edit field keeps its text.
+      if (r.comboChosen == index) {
+        if (combo) r.comboChosen = -1;
+        else Choose(r, -1);
+      }
       else if (r.comboChosen > index) --r.comboChosen;
-      // A drop-down list shows its choice from the toolkit's list.
-      if (!combo) Flush(r);
       m.Result = count - 1;
       return true;
     case CB_RESETCONTENT: Reset(r); return true;
     case CB_GETCOUNT: m.Result = count; return true;
-    case CB_GETCURSEL: {
-      const int chosen = Chosen(r);
-      m.Result = chosen < 0 ? CB_ERR : chosen;
-      return true;
-    }
+    case CB_GETCURSEL: m.Result = r.comboChosen < 0 ? CB_ERR : r.comboChosen; return true;
     case CB_SETCURSEL:
       Choose(r, inRange ? index : -1);
       m.Result = inRange ? index : CB_ERR;
@@ -350,11 +329,8 @@ bool ComboBoxProcedure(WindowRecord& r, TMessage& m) {
       return true;
     case CB_GETITEMDATA: m.Result = inRange ? entries[static_cast<std::size_t>(index)].data : CB_ERR; return true;
     case CB_SHOWDROPDOWN:
-      if (combo) {
-        Flush(r);
-        if (m.WParam) combo->Popup();
-        else combo->Dismiss();
-      }
+      if (m.WParam) DropComboList(r);
+      else CloseComboList(r.handle);
       m.Result = 1;
       return true;
     case CB_GETEDITSEL: {

@@ -235,31 +235,16 @@ void BindNativeEvents(WindowRecord& record) {
         if (WindowRecord* r = FindRecord(h)) EditTextChanged(*r);
       });
       break;
-    case WindowKind::ComboBox: {
-      auto selected = [h](wxCommandEvent&) {
-        if (WindowRecord* r = FindRecord(h)) {
-          Notify(*r, CBN_SELCHANGE);
-          if ((r = FindRecord(h))) Notify(*r, CBN_SELENDOK);
-        }
-      };
+    case WindowKind::ComboBox:
+      // The layer makes the choices and drops the list (ComboBoxProcedure.cpp).
       if (dynamic_cast<wxComboBox*>(w)) {
         BindComboBoxLimit(record);
-        w->Bind(wxEVT_COMBOBOX, selected);
         w->Bind(wxEVT_TEXT, [h](wxCommandEvent&) {
           WindowRecord* r = FindRecord(h);
           if (r && !r->changingText) Notify(*r, CBN_EDITCHANGE);
         });
-        w->Bind(wxEVT_COMBOBOX_DROPDOWN, [h](wxCommandEvent&) {
-          if (WindowRecord* r = FindRecord(h)) Notify(*r, CBN_DROPDOWN);
-        });
-        w->Bind(wxEVT_COMBOBOX_CLOSEUP, [h](wxCommandEvent&) {
-          if (WindowRecord* r = FindRecord(h)) Notify(*r, CBN_CLOSEUP);
-        });
-      } else {
-        w->Bind(wxEVT_CHOICE, selected);
       }
       break;
-    }
     case WindowKind::ScrollBar:
       for (auto type : {wxEVT_SCROLL_TOP, wxEVT_SCROLL_BOTTOM, wxEVT_SCROLL_LINEUP, wxEVT_SCROLL_LINEDOWN,
                         wxEVT_SCROLL_PAGEUP, wxEVT_SCROLL_PAGEDOWN, wxEVT_SCROLL_THUMBTRACK,

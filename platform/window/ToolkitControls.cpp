@@ -239,7 +239,10 @@ WindowRecord* MakeControl(wxWindow* parent, HWND owner, const TControlTemplate& 
   record.className = c.ClassName;
   record.defaultButton = kind == WindowKind::Button && (c.Style & BS_TYPEMASK) == BS_DEFPUSHBUTTON;
   if (kind == WindowKind::ScrollBar) ShowScrollState(record);
-  if (kind == WindowKind::ComboBox) BindComboBoxList(record);
+  if (kind == WindowKind::ComboBox) {
+    record.comboListHeight = r.GetHeight();
+    BindComboBoxList(record);
+  }
   BindNativeEvents(record);
   return &record;
 }

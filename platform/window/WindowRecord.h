@@ -70,14 +70,11 @@ struct WindowRecord {
   wxRadioButton* noneRadio = nullptr;  // the hidden member of a radio group
   bool defaultButton = false;
   WPARAM font = 0;  // the font handle of the last WM_SETFONT
-  // Combo boxes: the layer holds the entries and answers for them; the
-  // toolkit's list takes them all at once when it is about to be shown
-  // (ComboBoxProcedure.cpp). While it lags behind, comboChosen is the
-  // chosen entry; while it holds them, the toolkit's choice is.
+  // Combo boxes: the layer holds the entries and the choice, and drops
+  // the list down itself (ComboBoxProcedure.cpp, ComboDropList.cpp).
   std::vector<ComboEntry> comboEntries;
   int comboChosen = -1;
-  bool comboListStale = false;
-  int comboListFirst = 0;  // the entry in the toolkit's first row
+  int comboListHeight = 0;  // the template's: the closed box and its dropped list
 
   // Top-level windows.
   std::vector<HWND> controls;  // in template order
@@ -107,9 +104,9 @@ void DefaultProcedure(WindowRecord& record, TMessage& message);
 bool EditProcedure(WindowRecord& record, TMessage& message);
 bool ListBoxProcedure(WindowRecord& record, TMessage& message);
 bool ComboBoxProcedure(WindowRecord& record, TMessage& message);
-// Combo boxes: the toolkit's signals by which the layer's entries reach
-// its list, a choice as the user makes it from the list (index -1: none),
-// and the text of the chosen entry.
+// Combo boxes: the toolkit's signals the layer takes over for its own
+// list, a choice as the user makes it (index -1: none; the caller
+// notifies), and the text of the chosen entry.
 void BindComboBoxList(WindowRecord& record);
 void ChooseComboEntry(WindowRecord& record, int index);
 std::string ChosenComboText(const WindowRecord& record);

@@ -9,6 +9,7 @@
 #include "platform/ControlMessages.h"
 #include "platform/GuiHarness.h"
 #include "platform/MessageBox.h"
+#include "platform/VirtualKeys.h"
 #include "platform/WindowApi.h"
 #include "records/PhoneFile.h"
 #include "support/RecordsFixture.h"
@@ -86,6 +87,40 @@ TEST_F(LargeBookDialogs, TheMarriageDialogShowsEveryLinkAndOkKeepsThem) {
   for (int c = 0; c + 1 < kChildren; ++c)
     EXPECT_EQ(couple->Children[static_cast<std::size_t>(c)].TargetId(), children[c]) << c;
   EXPECT_EQ(couple->Children[kChildren - 1].TargetId(), pickedPerson->Id());
+}
+
+// The user drops a link box's list down with the keyboard, goes to its
+// far end and picks the last person there.
+TEST_F(LargeBookDialogs, ALinkBoxDropsDownEveryPersonAndTakesTheLast) {
+  using namespace platform::testing;
+  TMarriageList& marriages = book->GetMarriages();
+  auto* couple = static_cast<TMarriage*>(marriages.ItemAt(0));
+  TPersonList& persons = book->GetPersons();
+  const auto* last = static_cast<const TDataObject*>(persons.ItemAt(persons.Count() - 1));
+  const TObjectId wife = couple->Wife.TargetId();
+
+  ModalScript script;
+  script.OnDialog("Edit Existing Marriage", [&](HWND d) {
+    const HWND box = GetDlgItem(d, kWifeBox);
+    if (FocusNatively(box)) {
+      PressKeyNatively(platform::VK_DOWN, kAlt);
+      PumpMessages();
+      PressKeyNatively(platform::VK_END);
+      PumpMessages();
+      EXPECT_TRUE(RenderScreenToPng(OutputDir() + "/marriage-dropped-wife.png"));
+      PressKeyNatively(platform::VK_RETURN);
+      for (int i = 0; i < 20; ++i) PumpMessages();
+      EXPECT_EQ(SendMessage(box, platform::CB_GETCURSEL, 0, 0), kFullBookRecords);
+      EXPECT_EQ(GetDlgItemText(d, kWifeBox), last->GetText().str());
+      EXPECT_EQ(platform::GetFocus(), box);
+    } else {
+      ADD_FAILURE() << "the X server gives this window no focus";
+    }
+    Click(GetDlgItem(d, platform::IDCANCEL));
+  });
+  EXPECT_FALSE(marriages.EditItem(nullptr, couple));
+  EXPECT_TRUE(script.AllMet());
+  EXPECT_EQ(couple->Wife.TargetId(), wife);
 }
 
 }  // namespace

@@ -1,12 +1,13 @@
 // Combo box lists of thousands of entries, as the record dialogs fill them
 // one entry at a time: the messages answer for every entry, and the list
-// the user drops down, with the keyboard or the mouse, holds the entries
-// around the chosen one (or around the typed text), with it chosen.
+// the user drops down, with the keyboard or the mouse, holds them all, the
+// chosen one (or the first that starts with the typed text) marked.
 #include <gtest/gtest.h>
 #include <gtk/gtk.h>
 #include <wx/choice.h>
 #include <wx/uiaction.h>
 #include <wx/utils.h>
+#include <wx/vlbox.h>
 
 #include <cstdio>
 #include <string>
@@ -26,11 +27,11 @@ namespace {
 using namespace platform::testing;
 
 constexpr int kSortedBox = 241, kDropDownList = 242;
-constexpr int kEntries = 2000;
+constexpr int kEntries = 16380;
 
 std::string Numbered(int n) {
   char text[16];
-  std::snprintf(text, sizeof text, "Entry %04d", n);
+  std::snprintf(text, sizeof text, "Entry %05d", n);
   return text;
 }
 
@@ -57,26 +58,27 @@ class ComboLists : public ::testing::Test {
     for (int id : {kSortedBox, kDropDownList})
       dialog.Bind(ChildId(id), [this, id](TMessage& m) {
         if (m.LParamHi() == CBN_SELCHANGE) changed.push_back(id);
+        if (m.LParamHi() != CBN_SETFOCUS && m.LParamHi() != CBN_KILLFOCUS && m.LParamHi() != CBN_EDITCHANGE)
+          notes.push_back(m.LParamHi());
       });
   }
   void Fill(TComboBox* box) {
     for (int i = 0; i < kEntries; ++i) box->SetItemData(box->AddString(Numbered(i)), i);
   }
   static wxChoice* Native(TComboBox* box) { return static_cast<wxChoice*>(internal::ToolkitWindowOf(box->HWindow())); }
-  // What the toolkit's list shows: its first and last entries and its choice.
-  static std::vector<std::string> Shown(TComboBox* box) {
-    wxChoice* native = Native(box);
-    const unsigned n = native->GetCount();
-    if (n == 0) return {};
-    const int chosen = native->GetSelection();
-    return {native->GetString(0).ToStdString(), native->GetString(n - 1).ToStdString(),
-            chosen < 0 ? std::string() : native->GetString(static_cast<unsigned>(chosen)).ToStdString()};
+  // The box's dropped-down list, nullptr while it is up.
+  static wxVListBox* Dropped(TComboBox* box) {
+    for (wxWindow* child : Native(box)->GetChildren())
+      if (child->IsShown() && !child->GetChildren().empty())
+        if (auto* shown = dynamic_cast<wxVListBox*>(child->GetChildren().front())) return shown;
+    return nullptr;
   }
 
   TDialog dialog{nullptr, 240};
   TComboBox* sorted = nullptr;
   TComboBox* list = nullptr;
   std::vector<int> changed;
+  std::vector<int> notes;  // the boxes' other notifications
 };
 
 TEST_F(ComboLists, ASortedBoxKeepsItsOrderAndItsChoiceFollowsItsEntry) {
@@ -119,28 +121,79 @@ TEST_F(ComboLists, TheListDroppedByTheKeyboardHoldsEveryEntryAndTakesThePick) {
     box->SetSelIndex(kEntries / 2);
     EXPECT_EQ(box->GetText(), Numbered(kEntries / 2));
     if (!FocusNatively(box->HWindow())) GTEST_SKIP() << "the X server gives this window no focus";
+    for (int key : {VK_DOWN, VK_F4}) {
+      notes.clear();
+      PressKeyNatively(key, key == VK_DOWN ? kAlt : 0);
+      ASSERT_TRUE(SettleUntil([&] { return Dropped(box) != nullptr; }));
+      wxVListBox* shown = Dropped(box);
+      EXPECT_EQ(shown->GetItemCount(), static_cast<std::size_t>(kEntries));
+      EXPECT_EQ(shown->GetSelection(), kEntries / 2);
+      EXPECT_TRUE(shown->IsRowVisible(kEntries / 2));
+      // Under the box, as wide as it.
+      const wxRect at = Native(box)->GetScreenRect(), under = shown->GetParent()->GetScreenRect();
+      EXPECT_EQ(under.GetTop(), at.GetBottom() + 1);
+      EXPECT_EQ(under.GetLeft(), at.GetLeft());
+      EXPECT_EQ(under.GetWidth(), at.GetWidth());
+      // Escape keeps the choice; the keys go on to the box.
+      PressKeyNatively(VK_DOWN);
+      PressKeyNatively(VK_ESCAPE);
+      Settle();
+      EXPECT_EQ(Dropped(box), nullptr);
+      EXPECT_EQ(box->GetSelIndex(), kEntries / 2);
+      EXPECT_EQ(GetFocus(), box->HWindow());
+      EXPECT_EQ(notes, (std::vector<int>{CBN_DROPDOWN, CBN_SELENDCANCEL, CBN_CLOSEUP}));
+    }
+    // To the last entry, page by page and with End, and chosen with Enter.
+    notes.clear();
     PressKeyNatively(VK_DOWN, kAlt);
+    ASSERT_TRUE(SettleUntil([&] { return Dropped(box) != nullptr; }));
+    PressKeyNatively(VK_NEXT);
     Settle();
-    EXPECT_EQ(Shown(box), (std::vector<std::string>{Numbered(800), Numbered(1199), Numbered(1000)}));
+    EXPECT_GT(Dropped(box)->GetSelection(), kEntries / 2 + 2);
+    EXPECT_TRUE(Dropped(box)->IsRowVisible(static_cast<std::size_t>(Dropped(box)->GetSelection())));
+    PressKeyNatively(VK_END);
+    Settle();
+    EXPECT_EQ(Dropped(box)->GetSelection(), kEntries - 1);
+    EXPECT_TRUE(Dropped(box)->IsRowVisible(kEntries - 1));
+    PressKeyNatively(VK_UP);
+    PressKeyNatively(VK_END);
+    PressKeyNatively(VK_RETURN);
+    Settle();
+    EXPECT_EQ(Dropped(box), nullptr);
+    EXPECT_EQ(box->GetSelIndex(), kEntries - 1);
+    EXPECT_EQ(box->GetText(), Numbered(kEntries - 1));
+    EXPECT_EQ(box->GetItemData(box->GetSelIndex()), kEntries - 1);
+    EXPECT_EQ(GetFocus(), box->HWindow());
+    EXPECT_EQ(notes, (std::vector<int>{CBN_DROPDOWN, CBN_SELCHANGE, CBN_SELENDOK, CBN_CLOSEUP}));
+    // Home, then the entry after it.
+    PressKeyNatively(VK_DOWN, kAlt);
+    ASSERT_TRUE(SettleUntil([&] { return Dropped(box) != nullptr; }));
+    PressKeyNatively(VK_HOME);
     PressKeyNatively(VK_DOWN);
     PressKeyNatively(VK_RETURN);
     Settle();
-    EXPECT_EQ(box->GetSelIndex(), kEntries / 2 + 1);
-    EXPECT_EQ(box->GetText(), Numbered(kEntries / 2 + 1));
-    EXPECT_EQ(box->GetItemData(box->GetSelIndex()), kEntries / 2 + 1);
+    EXPECT_EQ(box->GetSelIndex(), 1);
   }
-  EXPECT_EQ(changed, (std::vector<int>{kSortedBox, kDropDownList}));
+  EXPECT_EQ(changed, (std::vector<int>{kSortedBox, kSortedBox, kDropDownList, kDropDownList}));
 
   // Typed text, no entry chosen: the list drops down at the first entry
-  // that starts with it.
-  SetWindowText(sorted->HWindow(), "entry 17");
+  // that starts with it; the program drops it down too.
+  SetWindowText(sorted->HWindow(), "entry 017");
+  EXPECT_EQ(sorted->GetSelIndex(), -1);
+  SendMessage(sorted->HWindow(), CB_SHOWDROPDOWN, 1, 0);
+  ASSERT_NE(Dropped(sorted), nullptr);
+  EXPECT_EQ(Dropped(sorted)->GetSelection(), 1700);
+  EXPECT_TRUE(Dropped(sorted)->IsRowVisible(1700));
+  SendMessage(sorted->HWindow(), CB_SHOWDROPDOWN, 0, 0);
+  EXPECT_EQ(Dropped(sorted), nullptr);
+  EXPECT_EQ(sorted->GetText(), "entry 017");
   ASSERT_TRUE(FocusNatively(sorted->HWindow()));
   PressKeyNatively(VK_DOWN, kAlt);
+  ASSERT_TRUE(SettleUntil([&] { return Dropped(sorted) != nullptr; }));
+  PressKeyNatively(VK_RETURN);
   Settle();
-  EXPECT_EQ(Shown(sorted), (std::vector<std::string>{Numbered(1500), Numbered(1899), ""}));
-  PressKeyNatively(VK_ESCAPE);
-  Settle();
-  EXPECT_EQ(sorted->GetSelIndex(), -1);
+  EXPECT_EQ(sorted->GetSelIndex(), 1700);
+  EXPECT_EQ(sorted->GetText(), Numbered(1700));
 }
 
 // The toolkit's arrow button of a box.
@@ -172,28 +225,104 @@ TEST_F(ComboLists, TheArrowKeysStepAClosedBoxThroughEveryEntry) {
   }
 }
 
-TEST_F(ComboLists, TheListDroppedByTheMouseHoldsEveryEntry) {
+// A click through the X server on a point of the screen.
+void ClickAt(const wxPoint& at) {
+  wxUIActionSimulator sim;
+  sim.MouseMove(at.x, at.y);
+  sim.MouseClick();
+}
+
+wxPoint ArrowOf(TComboBox* box) {
+  GtkWidget* arrow = nullptr;
+  FindArrow(GTK_WIDGET(internal::ToolkitWindowOf(box->HWindow())->GetHandle()), &arrow);
+  if (!arrow) return wxPoint();
+  GtkAllocation at;
+  gtk_widget_get_allocation(arrow, &at);
+  gint x = 0, y = 0;
+  gdk_window_get_origin(gtk_widget_get_window(arrow), &x, &y);
+  return wxPoint(x + at.x + at.width / 2, y + at.y + at.height / 2);
+}
+
+// A window manager may still be placing the dialog once it has the focus.
+wxPoint SteadyArrowOf(TComboBox* box) {
+  wxPoint last = ArrowOf(box);
+  for (int same = 0, i = 0; same < 10 && i < 200; ++i) {
+    PumpMessages();
+    wxMilliSleep(10);
+    const wxPoint now = ArrowOf(box);
+    same = now == last ? same + 1 : 0;
+    last = now;
+  }
+  return last;
+}
+
+TEST_F(ComboLists, TheListDroppedByTheMouseTakesAClickedEntry) {
   for (TComboBox* box : {sorted, list}) {
     SCOPED_TRACE(box == sorted ? "drop-down" : "drop-down list");
     Fill(box);
     box->SetSelIndex(3);
     if (!FocusNatively(box->HWindow())) GTEST_SKIP() << "the X server gives this window no focus";
-    GtkWidget* arrow = nullptr;
-    FindArrow(GTK_WIDGET(Native(box)->GetHandle()), &arrow);
-    ASSERT_NE(arrow, nullptr);
-    GtkAllocation at;
-    gtk_widget_get_allocation(arrow, &at);
-    gint x = 0, y = 0;
-    gdk_window_get_origin(gtk_widget_get_window(arrow), &x, &y);
-    wxUIActionSimulator sim;
-    sim.MouseMove(x + at.x + at.width / 2, y + at.y + at.height / 2);
-    sim.MouseClick();
-    EXPECT_TRUE(SettleUntil([&] { return Native(box)->GetCount() > 0; }));
-    EXPECT_EQ(Shown(box), (std::vector<std::string>{Numbered(0), Numbered(399), Numbered(3)}));
-    PressKeyNatively(VK_ESCAPE);
-    Settle();
-    EXPECT_EQ(box->GetSelIndex(), 3);
+    notes.clear();
+    ClickAt(SteadyArrowOf(box));
+    ASSERT_TRUE(SettleUntil([&] { return Dropped(box) != nullptr; }));
+    wxVListBox* shown = Dropped(box);
+    EXPECT_EQ(shown->GetItemCount(), static_cast<std::size_t>(kEntries));
+    EXPECT_EQ(shown->GetSelection(), 3);
+    EXPECT_EQ(GetFocus(), box->HWindow());
+    // A click on a row chooses that row.
+    const int row = static_cast<int>(shown->GetVisibleRowsBegin()) + 2;
+    ClickAt(shown->ClientToScreen(shown->GetItemRect(static_cast<std::size_t>(row)).GetPosition() + wxPoint(10, 3)));
+    EXPECT_TRUE(SettleUntil([&] { return Dropped(box) == nullptr; }));
+    EXPECT_EQ(box->GetSelIndex(), row);
+    EXPECT_EQ(box->GetText(), Numbered(row));
+    EXPECT_EQ(GetFocus(), box->HWindow());
+    EXPECT_EQ(notes, (std::vector<int>{CBN_DROPDOWN, CBN_SELCHANGE, CBN_SELENDOK, CBN_CLOSEUP}));
+
+    // The press on the arrow dragged onto a row chooses that row.
+    {
+      wxUIActionSimulator sim;
+      const wxPoint arrow = ArrowOf(box);
+      sim.MouseMove(arrow.x, arrow.y);
+      sim.MouseDown();
+      ASSERT_TRUE(SettleUntil([&] { return Dropped(box) != nullptr; }));
+      shown = Dropped(box);
+      const int target = static_cast<int>(shown->GetVisibleRowsBegin()) + 3;
+      const wxPoint onRow =
+          shown->ClientToScreen(shown->GetItemRect(static_cast<std::size_t>(target)).GetPosition() + wxPoint(10, 3));
+      sim.MouseMove(onRow.x, onRow.y);
+      sim.MouseUp();
+      EXPECT_TRUE(SettleUntil([&] { return Dropped(box) == nullptr; }));
+      EXPECT_EQ(box->GetSelIndex(), target);
+      box->SetSelIndex(row);
+    }
+
+    // A click outside the list takes it up and reaches nothing else; the
+    // arrow once more takes it up as well.
+    for (bool onArrow : {false, true}) {
+      ClickAt(ArrowOf(box));
+      ASSERT_TRUE(SettleUntil([&] { return Dropped(box) != nullptr; }));
+      notes.clear();
+      const wxRect at = Native(box)->GetScreenRect();
+      ClickAt(onArrow ? ArrowOf(box) : wxPoint(at.GetLeft() - 4, at.GetTop() + at.GetHeight() / 2));
+      EXPECT_TRUE(SettleUntil([&] { return Dropped(box) == nullptr; }));
+      Settle();
+      EXPECT_EQ(box->GetSelIndex(), row);
+      EXPECT_EQ(GetFocus(), box->HWindow());
+      EXPECT_EQ(notes, (std::vector<int>{CBN_SELENDCANCEL, CBN_CLOSEUP}));
+    }
   }
+}
+
+// A list dropped over its dialog, to look at.
+TEST_F(ComboLists, ADroppedListIsDrawnOverItsDialog) {
+  Fill(list);
+  list->SetSelIndex(kEntries - 2);
+  if (!FocusNatively(list->HWindow())) GTEST_SKIP() << "the X server gives this window no focus";
+  SendMessage(list->HWindow(), CB_SHOWDROPDOWN, 1, 0);
+  ASSERT_NE(Dropped(list), nullptr);
+  Settle();
+  EXPECT_TRUE(RenderScreenToPng(OutputDir() + "/combo-dropped-list.png"));
+  SendMessage(list->HWindow(), CB_SHOWDROPDOWN, 0, 0);
 }
 
 }  // namespace
