@@ -39,6 +39,7 @@ struct Dropped {
   gulong eventHandler = 0;
   GtkWidget* dialog = nullptr;  // the box's top-level window
   gulong focusHandler = 0;
+  guint focusCheck = 0;  // the idle that looks where the focus went
 };
 Dropped dropped;
 
@@ -139,6 +140,7 @@ void Release() {
   GtkWidget* widget = WidgetOf(dropped.popup);
   if (dropped.eventHandler) g_signal_handler_disconnect(widget, dropped.eventHandler);
   if (dropped.focusHandler) g_signal_handler_disconnect(dropped.dialog, dropped.focusHandler);
+  if (dropped.focusCheck) g_source_remove(dropped.focusCheck);
   gtk_grab_remove(widget);
   dropped = Dropped{};
 }
@@ -201,9 +203,20 @@ void TakeUp(int choice, bool choose) {
   if (WindowRecord* r = FindRecord(combo)) Notify(*r, CBN_CLOSEUP);
 }
 
-// Another program's window took the keyboard.
+// The keyboard left the box's window. Without a window manager the X
+// server's focus follows the pointer, so the pointer moving onto the list
+// takes it from the window into the list; the list is taken up only once
+// the focus is in neither, when the queued focus events are all in.
+gboolean CheckFocus(gpointer) {
+  dropped.focusCheck = 0;
+  if (dropped.popup && !gtk_window_is_active(GTK_WINDOW(dropped.dialog)) &&
+      !gtk_window_is_active(GTK_WINDOW(WidgetOf(dropped.popup))))
+    TakeUp(-1, false);
+  return G_SOURCE_REMOVE;
+}
+
 gboolean OnDialogFocusOut(GtkWidget*, GdkEvent*, gpointer) {
-  TakeUp(-1, false);
+  if (!dropped.focusCheck) dropped.focusCheck = g_idle_add(CheckFocus, nullptr);
   return FALSE;
 }
 
