@@ -16,6 +16,7 @@
 #include <wx/vlbox.h>
 
 #include "platform/ControlMessages.h"
+#include "platform/internal/Injection.h"
 #include "platform/internal/ToolkitWindow.h"
 
 namespace platform::internal {
@@ -90,6 +91,13 @@ class DropList : public wxVListBox {
     RefreshAll();
   }
   int PageRows() const { return std::max(1, FullRows() - 1); }
+  // The middle of the row's left part on the screen; false out of view.
+  bool RowOnScreen(int row, wxPoint& at) const {
+    const int top = static_cast<int>(GetVisibleRowsBegin());
+    if (row < top || row >= top + FullRows() || row >= static_cast<int>(GetItemCount())) return false;
+    at = ClientToScreen(wxPoint(10, (row - top) * rowHeight_ + rowHeight_ / 2));
+    return true;
+  }
   void ReleasedAt(const wxPoint& onScreen) {
     const wxPoint at = ScreenToClient(onScreen);
     const int row = GetClientRect().Contains(at) ? RowAt(at.y) : -1;
@@ -279,5 +287,13 @@ void CloseComboList(HWND combo) {
 }
 
 bool ComboListDropped(HWND combo) { return combo && dropped.combo == combo; }
+
+bool ComboRowOnScreen(HWND combo, int row, int& x, int& y) {
+  wxPoint at;
+  if (!ComboListDropped(combo) || !dropped.list->RowOnScreen(row, at)) return false;
+  x = at.x;
+  y = at.y;
+  return true;
+}
 
 }  // namespace platform::internal

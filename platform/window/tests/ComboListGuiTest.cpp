@@ -19,6 +19,7 @@
 #include "platform/GuiHarness.h"
 #include "platform/VirtualKeys.h"
 #include "platform/WindowApi.h"
+#include "platform/internal/Injection.h"
 #include "platform/internal/ToolkitWindow.h"
 
 namespace platform {
@@ -310,6 +311,37 @@ TEST_F(ComboLists, TheListDroppedByTheMouseTakesAClickedEntry) {
       EXPECT_EQ(GetFocus(), box->HWindow());
       EXPECT_EQ(notes, (std::vector<int>{CBN_SELENDCANCEL, CBN_CLOSEUP}));
     }
+  }
+}
+
+// With no window manager the keyboard's focus follows the pointer: onto
+// the list as the pointer comes to a row, before the click.
+TEST_F(ComboLists, ARowClickedAfterThePointerCameTakesTheFocusAlongAndIsChosen) {
+  for (TComboBox* box : {sorted, list}) {
+    SCOPED_TRACE(box == sorted ? "drop-down" : "drop-down list");
+    Fill(box);
+    box->SetSelIndex(3);
+    if (!FocusNatively(box->HWindow())) GTEST_SKIP() << "the X server gives this window no focus";
+    FocusFollowsPointerNatively();
+    ASSERT_TRUE(ClickComboArrowNatively(box->HWindow()));
+    ASSERT_TRUE(SettleUntil([&] { return SendMessage(box->HWindow(), CB_GETDROPPEDSTATE, 0, 0) == 1; }));
+    notes.clear();
+    ASSERT_TRUE(ClickDroppedComboRowNatively(box->HWindow(), 5));
+    EXPECT_TRUE(SettleUntil([&] { return SendMessage(box->HWindow(), CB_GETDROPPEDSTATE, 0, 0) == 0; }));
+    EXPECT_EQ(box->GetSelIndex(), 5);
+    EXPECT_EQ(notes, (std::vector<int>{CBN_SELCHANGE, CBN_SELENDOK, CBN_CLOSEUP}));
+    // Keys reach the list the pointer is over.
+    ASSERT_TRUE(ClickComboArrowNatively(box->HWindow()));
+    ASSERT_TRUE(SettleUntil([&] { return SendMessage(box->HWindow(), CB_GETDROPPEDSTATE, 0, 0) == 1; }));
+    int x = 0, y = 0;
+    ASSERT_TRUE(internal::ComboRowOnScreen(box->HWindow(), 7, x, y));
+    wxUIActionSimulator().MouseMove(x, y);
+    Settle();
+    EXPECT_EQ(SendMessage(box->HWindow(), CB_GETDROPPEDSTATE, 0, 0), 1);
+    PressKeyNatively(VK_DOWN);
+    PressKeyNatively(VK_RETURN);
+    EXPECT_TRUE(SettleUntil([&] { return SendMessage(box->HWindow(), CB_GETDROPPEDSTATE, 0, 0) == 0; }));
+    EXPECT_EQ(box->GetSelIndex(), 8);
   }
 }
 
