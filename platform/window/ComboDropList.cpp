@@ -46,6 +46,7 @@ Dropped dropped;
 
 void TakeUp(int choice, bool choose);
 void Release();
+gboolean OnDialogFocusOut(GtkWidget*, GdkEvent*, gpointer);
 
 class DropList : public wxVListBox {
  public:
@@ -183,6 +184,9 @@ gboolean OnGrabbedEvent(GtkWidget* popup, GdkEvent* event, gpointer) {
   switch (event->type) {
     case GDK_KEY_PRESS: return OnKey(event->key);
     case GDK_KEY_RELEASE: return TRUE;
+    case GDK_FOCUS_CHANGE:
+      if (!event->focus_change.in) OnDialogFocusOut(nullptr, nullptr, nullptr);
+      return FALSE;
     case GDK_BUTTON_PRESS: case GDK_2BUTTON_PRESS: case GDK_3BUTTON_PRESS: case GDK_BUTTON_RELEASE: case GDK_SCROLL: {
       GdkWindow* at = event->any.window ? gdk_window_get_toplevel(event->any.window) : nullptr;
       if (at == gtk_widget_get_window(popup)) return FALSE;
@@ -211,10 +215,10 @@ void TakeUp(int choice, bool choose) {
   if (WindowRecord* r = FindRecord(combo)) Notify(*r, CBN_CLOSEUP);
 }
 
-// The keyboard left the box's window. Without a window manager the X
-// server's focus follows the pointer, so the pointer moving onto the list
-// takes it from the window into the list; the list is taken up only once
-// the focus is in neither, when the queued focus events are all in.
+// The keyboard left the box's window or the list. Without a window manager
+// the X server's focus follows the pointer, so the pointer moving onto the
+// list takes it from the window into the list; the list is taken up only
+// once the focus is in neither, when the queued focus events are all in.
 gboolean CheckFocus(gpointer) {
   dropped.focusCheck = 0;
   if (dropped.popup && !gtk_window_is_active(GTK_WINDOW(dropped.dialog)) &&

@@ -342,6 +342,21 @@ TEST_F(ComboLists, ARowClickedAfterThePointerCameTakesTheFocusAlongAndIsChosen) 
     PressKeyNatively(VK_RETURN);
     EXPECT_TRUE(SettleUntil([&] { return SendMessage(box->HWindow(), CB_GETDROPPEDSTATE, 0, 0) == 0; }));
     EXPECT_EQ(box->GetSelIndex(), 8);
+    // The pointer off the program's windows takes the keyboard away.
+    for (bool fromList : {false, true}) {
+      ASSERT_TRUE(ClickComboArrowNatively(box->HWindow()));
+      ASSERT_TRUE(SettleUntil([&] { return SendMessage(box->HWindow(), CB_GETDROPPEDSTATE, 0, 0) == 1; }));
+      if (fromList) {
+        ASSERT_TRUE(internal::ComboRowOnScreen(box->HWindow(), 9, x, y));
+        wxUIActionSimulator().MouseMove(x, y);
+        Settle();
+      }
+      const wxSize screen = wxGetDisplaySize();
+      wxUIActionSimulator().MouseMove(screen.GetWidth() - 2, screen.GetHeight() - 2);
+      EXPECT_TRUE(SettleUntil([&] { return SendMessage(box->HWindow(), CB_GETDROPPEDSTATE, 0, 0) == 0; }))
+          << (fromList ? "from the list" : "from the box");
+      EXPECT_EQ(box->GetSelIndex(), 8);
+    }
   }
 }
 
