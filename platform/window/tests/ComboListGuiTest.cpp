@@ -3,7 +3,6 @@
 // the user drops down, with the keyboard or the mouse, holds them all, the
 // chosen one (or the first that starts with the typed text) marked.
 #include <gtest/gtest.h>
-#include <gtk/gtk.h>
 #include <wx/choice.h>
 #include <wx/uiaction.h>
 #include <wx/utils.h>
@@ -197,12 +196,6 @@ TEST_F(ComboLists, TheListDroppedByTheKeyboardHoldsEveryEntryAndTakesThePick) {
   EXPECT_EQ(sorted->GetText(), Numbered(1700));
 }
 
-// The toolkit's arrow button of a box.
-void FindArrow(GtkWidget* widget, gpointer found) {
-  if (GTK_IS_TOGGLE_BUTTON(widget)) *static_cast<GtkWidget**>(found) = widget;
-  else if (GTK_IS_CONTAINER(widget)) gtk_container_forall(GTK_CONTAINER(widget), FindArrow, found);
-}
-
 TEST_F(ComboLists, TheArrowKeysStepAClosedBoxThroughEveryEntry) {
   for (TComboBox* box : {sorted, list}) {
     SCOPED_TRACE(box == sorted ? "drop-down" : "drop-down list");
@@ -234,14 +227,8 @@ void ClickAt(const wxPoint& at) {
 }
 
 wxPoint ArrowOf(TComboBox* box) {
-  GtkWidget* arrow = nullptr;
-  FindArrow(GTK_WIDGET(internal::ToolkitWindowOf(box->HWindow())->GetHandle()), &arrow);
-  if (!arrow) return wxPoint();
-  GtkAllocation at;
-  gtk_widget_get_allocation(arrow, &at);
-  gint x = 0, y = 0;
-  gdk_window_get_origin(gtk_widget_get_window(arrow), &x, &y);
-  return wxPoint(x + at.x + at.width / 2, y + at.y + at.height / 2);
+  wxPoint at;
+  return internal::ComboArrowOnScreen(box->HWindow(), at.x, at.y) ? at : wxPoint();
 }
 
 // A window manager may still be placing the dialog once it has the focus.
