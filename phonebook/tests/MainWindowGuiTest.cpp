@@ -176,6 +176,24 @@ TEST_F(MainWindow, TypeOfDataShowsEveryKindWhole) {
   }
 }
 
+// A real mouse with no window manager, where the keyboard's focus follows
+// the pointer: it comes to "Marriages" in the dropped "Type of data" list,
+// then clicks, and the view is the marriages'.
+TEST_F(MainWindow, TypeOfDataTakesTheKindClickedInItsDroppedList) {
+  using namespace platform::testing;
+  StartOnSmallBook();
+  const platform::HWND box = Control(idTypeCombo);
+  if (!FocusNatively(box)) GTEST_SKIP() << "the X server gives this window no focus";
+  FocusFollowsPointerNatively();
+  ASSERT_TRUE(ClickComboArrowNatively(box));
+  ASSERT_EQ(platform::SendMessage(box, platform::CB_GETDROPPEDSTATE, 0, 0), 1);
+  ASSERT_TRUE(ClickDroppedComboRowNatively(box, vkMarriages));
+  PumpMessages();
+  EXPECT_EQ(platform::SendMessage(box, platform::CB_GETDROPPEDSTATE, 0, 0), 0);
+  EXPECT_EQ(platform::SendMessage(box, platform::CB_GETCURSEL, 0, 0), vkMarriages);
+  EXPECT_EQ(platform::GetWindowText(Control(idListLabel)), "List of Marriages");
+}
+
 // Every combo box of every template of the program, made at the system font
 // as the program makes them, is as high as a line of its font asks.
 TEST_F(MainWindow, EveryComboBoxOfTheProgramShowsAWholeLine) {

@@ -13,6 +13,7 @@
 #include "WindowRecord.h"
 #include "platform/ControlMessages.h"
 #include "platform/Styles.h"
+#include "platform/internal/Injection.h"
 
 namespace platform::internal {
 namespace {
@@ -207,7 +208,25 @@ void BindArrow(GtkWidget* child, gpointer handle) {
   else if (GTK_IS_CONTAINER(child)) gtk_container_forall(GTK_CONTAINER(child), BindArrow, handle);
 }
 
+void FindArrow(GtkWidget* child, gpointer found) {
+  if (GTK_IS_TOGGLE_BUTTON(child)) *static_cast<GtkWidget**>(found) = child;
+  else if (GTK_IS_CONTAINER(child)) gtk_container_forall(GTK_CONTAINER(child), FindArrow, found);
+}
+
 }  // namespace
+
+bool ComboArrowOnScreen(HWND combo, int& x, int& y) {
+  const WindowRecord* r = FindRecord(combo);
+  GtkWidget* arrow = nullptr;
+  if (r && r->window) FindArrow(static_cast<GtkWidget*>(r->window->GetHandle()), &arrow);
+  if (!arrow || !gtk_widget_get_mapped(arrow)) return false;
+  GtkAllocation at;
+  gtk_widget_get_allocation(arrow, &at);
+  gdk_window_get_origin(gtk_widget_get_window(arrow), &x, &y);
+  x += at.x + at.width / 2;
+  y += at.y + at.height / 2;
+  return true;
+}
 
 void BindComboBoxList(WindowRecord& r) {
   GtkWidget* widget = static_cast<GtkWidget*>(r.window->GetHandle());
@@ -328,6 +347,7 @@ bool ComboBoxProcedure(WindowRecord& r, TMessage& m) {
       entries[static_cast<std::size_t>(index)].data = m.LParam;
       return true;
     case CB_GETITEMDATA: m.Result = inRange ? entries[static_cast<std::size_t>(index)].data : CB_ERR; return true;
+    case CB_GETDROPPEDSTATE: m.Result = ComboListDropped(r.handle) ? 1 : 0; return true;
     case CB_SHOWDROPDOWN:
       if (m.WParam) DropComboList(r);
       else CloseComboList(r.handle);

@@ -16,6 +16,7 @@
 #include <wx/vlbox.h>
 
 #include "platform/ControlMessages.h"
+#include "platform/internal/Injection.h"
 #include "platform/internal/ToolkitWindow.h"
 
 namespace platform::internal {
@@ -39,11 +40,13 @@ struct Dropped {
   gulong eventHandler = 0;
   GtkWidget* dialog = nullptr;  // the box's top-level window
   gulong focusHandler = 0;
+  guint focusCheck = 0;  // the idle that looks where the focus went
 };
 Dropped dropped;
 
 void TakeUp(int choice, bool choose);
 void Release();
+gboolean OnDialogFocusOut(GtkWidget*, GdkEvent*, gpointer);
 
 class DropList : public wxVListBox {
  public:
@@ -89,6 +92,13 @@ class DropList : public wxVListBox {
     RefreshAll();
   }
   int PageRows() const { return std::max(1, FullRows() - 1); }
+  // The middle of the row's left part on the screen; false out of view.
+  bool RowOnScreen(int row, wxPoint& at) const {
+    const int top = static_cast<int>(GetVisibleRowsBegin());
+    if (row < top || row >= top + FullRows() || row >= static_cast<int>(GetItemCount())) return false;
+    at = ClientToScreen(wxPoint(10, (row - top) * rowHeight_ + rowHeight_ / 2));
+    return true;
+  }
   void ReleasedAt(const wxPoint& onScreen) {
     const wxPoint at = ScreenToClient(onScreen);
     const int row = GetClientRect().Contains(at) ? RowAt(at.y) : -1;
@@ -139,6 +149,7 @@ void Release() {
   GtkWidget* widget = WidgetOf(dropped.popup);
   if (dropped.eventHandler) g_signal_handler_disconnect(widget, dropped.eventHandler);
   if (dropped.focusHandler) g_signal_handler_disconnect(dropped.dialog, dropped.focusHandler);
+  if (dropped.focusCheck) g_source_remove(dropped.focusCheck);
   gtk_grab_remove(widget);
   dropped = Dropped{};
 }
@@ -173,6 +184,9 @@ gboolean OnGrabbedEvent(GtkWidget* popup, GdkEvent* event, gpointer) {
   switch (event->type) {
     case GDK_KEY_PRESS: return OnKey(event->key);
     case GDK_KEY_RELEASE: return TRUE;
+    case GDK_FOCUS_CHANGE:
+      if (!event->focus_change.in) OnDialogFocusOut(nullptr, nullptr, nullptr);
+      return FALSE;
     case GDK_BUTTON_PRESS: case GDK_2BUTTON_PRESS: case GDK_3BUTTON_PRESS: case GDK_BUTTON_RELEASE: case GDK_SCROLL: {
       GdkWindow* at = event->any.window ? gdk_window_get_toplevel(event->any.window) : nullptr;
       if (at == gtk_widget_get_window(popup)) return FALSE;
@@ -201,9 +215,20 @@ void TakeUp(int choice, bool choose) {
   if (WindowRecord* r = FindRecord(combo)) Notify(*r, CBN_CLOSEUP);
 }
 
-// Another program's window took the keyboard.
+// The keyboard left the box's window or the list. Without a window manager
+// the X server's focus follows the pointer, so the pointer moving onto the
+// list takes it from the window into the list; the list is taken up only
+// once the focus is in neither, when the queued focus events are all in.
+gboolean CheckFocus(gpointer) {
+  dropped.focusCheck = 0;
+  if (dropped.popup && !gtk_window_is_active(GTK_WINDOW(dropped.dialog)) &&
+      !gtk_window_is_active(GTK_WINDOW(WidgetOf(dropped.popup))))
+    TakeUp(-1, false);
+  return G_SOURCE_REMOVE;
+}
+
 gboolean OnDialogFocusOut(GtkWidget*, GdkEvent*, gpointer) {
-  TakeUp(-1, false);
+  if (!dropped.focusCheck) dropped.focusCheck = g_idle_add(CheckFocus, nullptr);
   return FALSE;
 }
 
@@ -266,5 +291,13 @@ void CloseComboList(HWND combo) {
 }
 
 bool ComboListDropped(HWND combo) { return combo && dropped.combo == combo; }
+
+bool ComboRowOnScreen(HWND combo, int row, int& x, int& y) {
+  wxPoint at;
+  if (!ComboListDropped(combo) || !dropped.list->RowOnScreen(row, at)) return false;
+  x = at.x;
+  y = at.y;
+  return true;
+}
 
 }  // namespace platform::internal

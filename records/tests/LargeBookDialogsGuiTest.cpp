@@ -11,6 +11,7 @@
 #include "platform/MessageBox.h"
 #include "platform/VirtualKeys.h"
 #include "platform/WindowApi.h"
+#include "records/PersonDialog.h"
 #include "records/PhoneFile.h"
 #include "support/RecordsFixture.h"
 
@@ -121,6 +122,56 @@ TEST_F(LargeBookDialogs, ALinkBoxDropsDownEveryPersonAndTakesTheLast) {
   EXPECT_FALSE(marriages.EditItem(nullptr, couple));
   EXPECT_TRUE(script.AllMet());
   EXPECT_EQ(couple->Wife.TargetId(), wife);
+}
+
+// As a user's mouse does with no window manager, where the keyboard's
+// focus follows the pointer onto the list: the pointer comes to a row of
+// the person's address list, then the button goes down and up. Keys in
+// the list are the list's alone: Enter chooses and Escape takes it up,
+// and neither reaches the dialog's buttons.
+TEST_F(LargeBookDialogs, TheAddressListTakesARowClickedAndItsOwnEnterAndEscape) {
+  using namespace platform::testing;
+  auto* person = static_cast<TPerson*>(book->GetPersons().ItemAt(0));
+  const TObjectId current = person->Current.TargetId();
+  const auto dropped = [](HWND box) { return SendMessage(box, platform::CB_GETDROPPEDSTATE, 0, 0) == 1; };
+
+  ModalScript script;
+  script.OnDialog("Edit Existing Person", [&](HWND d) {
+    const HWND box = GetDlgItem(d, TPersonDialog::kCurrentId);
+    if (!FocusNatively(box)) {
+      ADD_FAILURE() << "the X server gives this window no focus";
+      Click(GetDlgItem(d, platform::IDCANCEL));
+      return;
+    }
+    const int chosen = static_cast<int>(SendMessage(box, platform::CB_GETCURSEL, 0, 0));
+    FocusFollowsPointerNatively();
+    ASSERT_TRUE(ClickComboArrowNatively(box));
+    ASSERT_TRUE(dropped(box));
+    ASSERT_TRUE(ClickDroppedComboRowNatively(box, chosen + 2));
+    PumpMessages();
+    EXPECT_FALSE(dropped(box));
+    EXPECT_EQ(SendMessage(box, platform::CB_GETCURSEL, 0, 0), chosen + 2);
+
+    ASSERT_TRUE(FocusNatively(box));
+    PressKeyNatively(platform::VK_DOWN, kAlt);
+    EXPECT_TRUE(dropped(box));
+    PressKeyNatively(platform::VK_DOWN);
+    PressKeyNatively(platform::VK_RETURN);
+    PumpMessages();
+    EXPECT_TRUE(platform::IsWindow(d)) << "Enter also pressed a button of the dialog";
+    EXPECT_FALSE(dropped(box));
+    EXPECT_EQ(SendMessage(box, platform::CB_GETCURSEL, 0, 0), chosen + 3);
+    PressKeyNatively(platform::VK_DOWN, kAlt);
+    PressKeyNatively(platform::VK_ESCAPE);
+    PumpMessages();
+    EXPECT_TRUE(platform::IsWindow(d)) << "Escape also cancelled the dialog";
+    EXPECT_FALSE(dropped(box));
+    EXPECT_EQ(SendMessage(box, platform::CB_GETCURSEL, 0, 0), chosen + 3);
+    if (platform::IsWindow(d)) Click(GetDlgItem(d, platform::IDCANCEL));
+  });
+  EXPECT_FALSE(book->GetPersons().EditItem(nullptr, person));
+  EXPECT_TRUE(script.AllMet());
+  EXPECT_EQ(person->Current.TargetId(), current);
 }
 
 }  // namespace

@@ -12,20 +12,58 @@
 
 namespace platform::testing {
 
-void ClickNatively(HWND window) {
-  wxWindow* w = internal::ToolkitWindowOf(window);
+namespace {
+
+Display* XDisplay() {
   GdkDisplay* display = gdk_display_get_default();
-  if (!w || !GDK_IS_X11_DISPLAY(display)) return;
-  const wxRect place = w->GetScreenRect();
-  Display* x = gdk_x11_display_get_xdisplay(display);
-  XTestFakeMotionEvent(x, -1, place.GetX() + place.GetWidth() / 2, place.GetY() + place.GetHeight() / 2, CurrentTime);
+  return GDK_IS_X11_DISPLAY(display) ? gdk_x11_display_get_xdisplay(display) : nullptr;
+}
+
+void SettleX(Display* x) {
   XSync(x, False);
   for (int i = 0; i < 20; ++i) internal::Pump();
+}
+
+// The pointer goes there and the program sees it arrive before the click.
+void MoveThenClick(int atX, int atY) {
+  Display* x = XDisplay();
+  if (!x) return;
+  XTestFakeMotionEvent(x, -1, atX, atY, CurrentTime);
+  SettleX(x);
   XTestFakeButtonEvent(x, 1, True, CurrentTime);
   XTestFakeButtonEvent(x, 1, False, CurrentTime);
   // Both are in before the toolkit looks at either.
-  XSync(x, False);
-  for (int i = 0; i < 20; ++i) internal::Pump();
+  SettleX(x);
+}
+
+}  // namespace
+
+void ClickNatively(HWND window) {
+  wxWindow* w = internal::ToolkitWindowOf(window);
+  if (!w) return;
+  const wxRect place = w->GetScreenRect();
+  MoveThenClick(place.GetX() + place.GetWidth() / 2, place.GetY() + place.GetHeight() / 2);
+}
+
+bool ClickComboArrowNatively(HWND combo) {
+  int x = 0, y = 0;
+  if (!internal::ComboArrowOnScreen(combo, x, y)) return false;
+  MoveThenClick(x, y);
+  return true;
+}
+
+bool ClickDroppedComboRowNatively(HWND combo, int row) {
+  int x = 0, y = 0;
+  if (!internal::ComboRowOnScreen(combo, row, x, y)) return false;
+  MoveThenClick(x, y);
+  return true;
+}
+
+void FocusFollowsPointerNatively() {
+  if (Display* x = XDisplay()) {
+    XSetInputFocus(x, PointerRoot, RevertToPointerRoot, CurrentTime);
+    SettleX(x);
+  }
 }
 
 }  // namespace platform::testing

@@ -3,7 +3,6 @@
 // the user drops down, with the keyboard or the mouse, holds them all, the
 // chosen one (or the first that starts with the typed text) marked.
 #include <gtest/gtest.h>
-#include <gtk/gtk.h>
 #include <wx/choice.h>
 #include <wx/uiaction.h>
 #include <wx/utils.h>
@@ -19,6 +18,7 @@
 #include "platform/GuiHarness.h"
 #include "platform/VirtualKeys.h"
 #include "platform/WindowApi.h"
+#include "platform/internal/Injection.h"
 #include "platform/internal/ToolkitWindow.h"
 
 namespace platform {
@@ -196,12 +196,6 @@ TEST_F(ComboLists, TheListDroppedByTheKeyboardHoldsEveryEntryAndTakesThePick) {
   EXPECT_EQ(sorted->GetText(), Numbered(1700));
 }
 
-// The toolkit's arrow button of a box.
-void FindArrow(GtkWidget* widget, gpointer found) {
-  if (GTK_IS_TOGGLE_BUTTON(widget)) *static_cast<GtkWidget**>(found) = widget;
-  else if (GTK_IS_CONTAINER(widget)) gtk_container_forall(GTK_CONTAINER(widget), FindArrow, found);
-}
-
 TEST_F(ComboLists, TheArrowKeysStepAClosedBoxThroughEveryEntry) {
   for (TComboBox* box : {sorted, list}) {
     SCOPED_TRACE(box == sorted ? "drop-down" : "drop-down list");
@@ -233,14 +227,8 @@ void ClickAt(const wxPoint& at) {
 }
 
 wxPoint ArrowOf(TComboBox* box) {
-  GtkWidget* arrow = nullptr;
-  FindArrow(GTK_WIDGET(internal::ToolkitWindowOf(box->HWindow())->GetHandle()), &arrow);
-  if (!arrow) return wxPoint();
-  GtkAllocation at;
-  gtk_widget_get_allocation(arrow, &at);
-  gint x = 0, y = 0;
-  gdk_window_get_origin(gtk_widget_get_window(arrow), &x, &y);
-  return wxPoint(x + at.x + at.width / 2, y + at.y + at.height / 2);
+  wxPoint at;
+  return internal::ComboArrowOnScreen(box->HWindow(), at.x, at.y) ? at : wxPoint();
 }
 
 // A window manager may still be placing the dialog once it has the focus.
@@ -309,6 +297,52 @@ TEST_F(ComboLists, TheListDroppedByTheMouseTakesAClickedEntry) {
       EXPECT_EQ(box->GetSelIndex(), row);
       EXPECT_EQ(GetFocus(), box->HWindow());
       EXPECT_EQ(notes, (std::vector<int>{CBN_SELENDCANCEL, CBN_CLOSEUP}));
+    }
+  }
+}
+
+// With no window manager the keyboard's focus follows the pointer: onto
+// the list as the pointer comes to a row, before the click.
+TEST_F(ComboLists, ARowClickedAfterThePointerCameTakesTheFocusAlongAndIsChosen) {
+  for (TComboBox* box : {sorted, list}) {
+    SCOPED_TRACE(box == sorted ? "drop-down" : "drop-down list");
+    Fill(box);
+    box->SetSelIndex(3);
+    if (!FocusNatively(box->HWindow())) GTEST_SKIP() << "the X server gives this window no focus";
+    FocusFollowsPointerNatively();
+    ASSERT_TRUE(ClickComboArrowNatively(box->HWindow()));
+    ASSERT_TRUE(SettleUntil([&] { return SendMessage(box->HWindow(), CB_GETDROPPEDSTATE, 0, 0) == 1; }));
+    notes.clear();
+    ASSERT_TRUE(ClickDroppedComboRowNatively(box->HWindow(), 5));
+    EXPECT_TRUE(SettleUntil([&] { return SendMessage(box->HWindow(), CB_GETDROPPEDSTATE, 0, 0) == 0; }));
+    EXPECT_EQ(box->GetSelIndex(), 5);
+    EXPECT_EQ(notes, (std::vector<int>{CBN_SELCHANGE, CBN_SELENDOK, CBN_CLOSEUP}));
+    // Keys reach the list the pointer is over.
+    ASSERT_TRUE(ClickComboArrowNatively(box->HWindow()));
+    ASSERT_TRUE(SettleUntil([&] { return SendMessage(box->HWindow(), CB_GETDROPPEDSTATE, 0, 0) == 1; }));
+    int x = 0, y = 0;
+    ASSERT_TRUE(internal::ComboRowOnScreen(box->HWindow(), 7, x, y));
+    wxUIActionSimulator().MouseMove(x, y);
+    Settle();
+    EXPECT_EQ(SendMessage(box->HWindow(), CB_GETDROPPEDSTATE, 0, 0), 1);
+    PressKeyNatively(VK_DOWN);
+    PressKeyNatively(VK_RETURN);
+    EXPECT_TRUE(SettleUntil([&] { return SendMessage(box->HWindow(), CB_GETDROPPEDSTATE, 0, 0) == 0; }));
+    EXPECT_EQ(box->GetSelIndex(), 8);
+    // The pointer off the program's windows takes the keyboard away.
+    for (bool fromList : {false, true}) {
+      ASSERT_TRUE(ClickComboArrowNatively(box->HWindow()));
+      ASSERT_TRUE(SettleUntil([&] { return SendMessage(box->HWindow(), CB_GETDROPPEDSTATE, 0, 0) == 1; }));
+      if (fromList) {
+        ASSERT_TRUE(internal::ComboRowOnScreen(box->HWindow(), 9, x, y));
+        wxUIActionSimulator().MouseMove(x, y);
+        Settle();
+      }
+      const wxSize screen = wxGetDisplaySize();
+      wxUIActionSimulator().MouseMove(screen.GetWidth() - 2, screen.GetHeight() - 2);
+      EXPECT_TRUE(SettleUntil([&] { return SendMessage(box->HWindow(), CB_GETDROPPEDSTATE, 0, 0) == 0; }))
+          << (fromList ? "from the list" : "from the box");
+      EXPECT_EQ(box->GetSelIndex(), 8);
     }
   }
 }

@@ -46,6 +46,11 @@ void TypeTextNatively(std::string_view text);
 // false when the server gives it no focus.
 bool FocusNatively(HWND window);
 
+// Where a user points on a combo box: the middle of its arrow, and of a
+// row of its dropped list (false when that row is not in view).
+bool ComboArrowOnScreen(HWND combo, int& x, int& y);
+bool ComboRowOnScreen(HWND combo, int row, int& x, int& y);
+
 // The X server's pointer clicks in the help viewer: on the tab with this
 // label, else on the link of the shown page whose words read so; false
 // when the viewer is closed or shows neither.

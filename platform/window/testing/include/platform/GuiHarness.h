@@ -36,6 +36,14 @@ void TypeTextNatively(std::string_view text);
 // A left click through the X server on the middle of the window, which
 // must be shown where the server puts it (see FocusNatively).
 void ClickNatively(HWND window);
+// The same on a combo box's arrow, and on a row of its dropped list (false
+// when the box shows no arrow, or the row is not in view): the pointer
+// moves there and the program sees it come before the click.
+bool ClickComboArrowNatively(HWND combo);
+bool ClickDroppedComboRowNatively(HWND combo, int row);
+// The X server's keyboard focus follows the pointer from now on, as it does
+// with no window manager: keys go to the top-level window under the pointer.
+void FocusFollowsPointerNatively();
 // While alive: once the toolkit's own modal dialog (print, page setup,
 // file) is up, it gets the keyboard's focus as a window manager gives it,
 // and act runs inside its loop, e.g. to press real keys in it. Made before
