@@ -183,6 +183,13 @@ gboolean OnComboEvent(GtkWidget*, GdkEvent* event, gpointer handle) {
     if (alt || (event->key.state & GDK_CONTROL_MASK)) return FALSE;
   }
   int to = Stepped(*r, event);
+  // A drop-down list's typed character goes to the next entry it begins.
+  if (to == -2 && event->type == GDK_KEY_PRESS && !ComboOf(*r)) {
+    const std::string typed = TypedCharacter(event->key);
+    if (typed.empty()) return FALSE;
+    to = ComboEntryAfter(*r, r->comboChosen, typed);
+    if (to < 0) return TRUE;
+  }
   if (to == -2) return FALSE;
   if (!r->comboEntries.empty()) {
     to = std::clamp(to, 0, static_cast<int>(r->comboEntries.size()) - 1);
@@ -252,6 +259,19 @@ void UserChoosesComboEntry(HWND h, int index) {
 }
 
 int ChosenComboEntry(const WindowRecord& r) { return r.comboChosen; }
+
+int ComboEntryAfter(const WindowRecord& r, int after, const std::string& prefix) {
+  return Find(r, after, prefix, false);
+}
+
+std::string TypedCharacter(const GdkEventKey& key) {
+  if (key.state & (GDK_CONTROL_MASK | GDK_MOD1_MASK)) return {};
+  const gunichar c = gdk_keyval_to_unicode(key.keyval);
+  if (c < 0x20 || c == 0x7F || !g_unichar_isprint(c)) return {};
+  char utf8[8] = {};
+  g_unichar_to_utf8(c, utf8);
+  return FromToolkit(wxString::FromUTF8(utf8));
+}
 
 int TypedComboEntry(const WindowRecord& r) {
   const wxComboBox* combo = ComboOf(r);

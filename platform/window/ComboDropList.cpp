@@ -83,10 +83,13 @@ class DropList : public wxVListBox {
     if (count == 0) return;
     const int now = GetSelection();
     int row = delta == kFirst ? 0 : delta == kLast ? count - 1 : now < 0 ? 0 : now + delta;
-    row = std::clamp(row, 0, count - 1);
-    // Into view at the nearer edge, not at the top as the list would put it.
+    MarkInView(std::clamp(row, 0, count - 1));
+  }
+  // Marks the row (-1: none), brought into view at the nearer edge, not at
+  // the top as the list would put it.
+  void MarkInView(int row) {
     const int top = static_cast<int>(GetVisibleRowsBegin());
-    if (row < top) ScrollToRow(static_cast<std::size_t>(row));
+    if (row >= 0 && row < top) ScrollToRow(static_cast<std::size_t>(row));
     else if (row >= top + FullRows()) ScrollToRow(static_cast<std::size_t>(row - FullRows() + 1));
     SetSelection(row);
     RefreshAll();
@@ -156,6 +159,31 @@ void Release() {
 
 bool Alt(const GdkEventKey& key) { return (key.state & GDK_MOD1_MASK) != 0; }
 
+// A key that types, while the list is down: into the box's edit field, as
+// were the list up, the mark following its text; in a drop-down list, to
+// the next entry the character begins. False for any other key.
+bool OnTyping(const GdkEventKey& key) {
+  WindowRecord* r = FindRecord(dropped.combo);
+  if (!r || !r->window) return false;
+  GtkWidget* box = WidgetOf(r->window);
+  GtkWidget* edit = GTK_IS_COMBO_BOX(box) && gtk_combo_box_get_has_entry(GTK_COMBO_BOX(box))
+                        ? gtk_bin_get_child(GTK_BIN(box)) : nullptr;
+  const bool erases = key.keyval == GDK_KEY_BackSpace || key.keyval == GDK_KEY_Delete || key.keyval == GDK_KEY_KP_Delete;
+  const std::string typed = TypedCharacter(key);
+  if (typed.empty() && !(edit && erases)) return false;
+  if (!edit) {
+    const int next = ComboEntryAfter(*r, dropped.list->GetSelection(), typed);
+    if (next >= 0) dropped.list->MarkInView(next);
+    return true;
+  }
+  const HWND combo = dropped.combo;
+  GdkEventKey copy = key;
+  gtk_widget_event(edit, reinterpret_cast<GdkEvent*>(&copy));
+  // The parent, told of the change, may have taken the list up.
+  if (dropped.combo == combo && (r = FindRecord(combo))) dropped.list->MarkInView(TypedComboEntry(*r));
+  return true;
+}
+
 gboolean OnKey(const GdkEventKey& key) {
   DropList* list = dropped.list;
   switch (key.keyval) {
@@ -172,7 +200,7 @@ gboolean OnKey(const GdkEventKey& key) {
       TakeUp(list->GetSelection(), true);
       break;
     case GDK_KEY_Escape: TakeUp(-1, false); break;
-    default: break;
+    default: OnTyping(key); break;
   }
   return TRUE;
 }

@@ -3,6 +3,10 @@
 // down at once.
 #pragma once
 
+#include <string>
+
+#include <gdk/gdk.h>
+
 #include "WindowRecord.h"
 
 namespace platform::internal {
@@ -22,6 +26,10 @@ int ComboListRows(const WindowRecord& combo);
 // choice the user makes, told to the parent as the user's.
 int ChosenComboEntry(const WindowRecord& combo);
 int TypedComboEntry(const WindowRecord& combo);
+// The next entry after the given one (wrapping) that starts with prefix.
+int ComboEntryAfter(const WindowRecord& combo, int after, const std::string& prefix);
+// The character a key types, in the system's text; empty for none.
+std::string TypedCharacter(const GdkEventKey& key);
 void UserChoosesComboEntry(HWND combo, int index);
 
 }  // namespace platform::internal

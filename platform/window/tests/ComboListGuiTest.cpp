@@ -58,6 +58,7 @@ class ComboLists : public ::testing::Test {
     for (int id : {kSortedBox, kDropDownList})
       dialog.Bind(ChildId(id), [this, id](TMessage& m) {
         if (m.LParamHi() == CBN_SELCHANGE) changed.push_back(id);
+        if (m.LParamHi() == CBN_EDITCHANGE) ++edits;
         if (m.LParamHi() != CBN_SETFOCUS && m.LParamHi() != CBN_KILLFOCUS && m.LParamHi() != CBN_EDITCHANGE)
           notes.push_back(m.LParamHi());
       });
@@ -79,6 +80,7 @@ class ComboLists : public ::testing::Test {
   TComboBox* list = nullptr;
   std::vector<int> changed;
   std::vector<int> notes;  // the boxes' other notifications
+  int edits = 0;           // CBN_EDITCHANGE
 };
 
 TEST_F(ComboLists, ASortedBoxKeepsItsOrderAndItsChoiceFollowsItsEntry) {
@@ -217,6 +219,76 @@ TEST_F(ComboLists, TheArrowKeysStepAClosedBoxThroughEveryEntry) {
     Settle();
     EXPECT_EQ(box->GetSelIndex(), 400);
   }
+}
+
+// A name typed while the list is down goes into the edit field, within its
+// limit, and the mark follows to the first entry that starts with it.
+TEST_F(ComboLists, TypingIntoADroppedBoxMovesTheMarkToTheTypedText) {
+  Fill(sorted);
+  SendMessage(sorted->HWindow(), CB_LIMITTEXT, 10, 0);
+  if (!FocusNatively(sorted->HWindow())) GTEST_SKIP() << "the X server gives this window no focus";
+  PressKeyNatively(VK_DOWN, kAlt);
+  ASSERT_TRUE(SettleUntil([&] { return Dropped(sorted) != nullptr; }));
+  EXPECT_EQ(Dropped(sorted)->GetSelection(), -1);
+  struct Step {
+    const char* typed;  // else the key
+    int key;
+    const char* text;
+    int mark;
+  };
+  for (const Step& step : {Step{"entry 1", 0, "entry 1", 10000}, Step{"23", 0, "entry 123", 12300},
+                           Step{nullptr, VK_BACK, "entry 12", 12000}, Step{"x", 0, "entry 12x", -1},
+                           Step{nullptr, VK_BACK, "entry 12", 12000}, Step{"EnTry", 0, "entry 12En", -1},
+                           Step{nullptr, VK_BACK, "entry 12E", -1}, Step{nullptr, VK_BACK, "entry 12", 12000},
+                           Step{"3456", 0, "entry 1234", 12340}}) {
+    SCOPED_TRACE(step.text);
+    const int editsBefore = edits;
+    if (step.typed) TypeTextNatively(step.typed);
+    else PressKeyNatively(step.key);
+    Settle();
+    ASSERT_NE(Dropped(sorted), nullptr);
+    EXPECT_EQ(sorted->GetText(), step.text);
+    EXPECT_EQ(Dropped(sorted)->GetSelection(), step.mark);
+    if (step.mark >= 0) EXPECT_TRUE(Dropped(sorted)->IsRowVisible(static_cast<std::size_t>(step.mark)));
+    EXPECT_GT(edits, editsBefore);
+  }
+  EXPECT_EQ(sorted->GetSelIndex(), -1);
+  notes.clear();
+  PressKeyNatively(VK_RETURN);
+  Settle();
+  EXPECT_EQ(Dropped(sorted), nullptr);
+  EXPECT_EQ(sorted->GetSelIndex(), 12340);
+  EXPECT_EQ(sorted->GetText(), Numbered(12340));
+  EXPECT_EQ(notes, (std::vector<int>{CBN_SELCHANGE, CBN_SELENDOK, CBN_CLOSEUP}));
+}
+
+// A drop-down list goes to the next entry the typed character begins,
+// closed (choosing it) and dropped (marking it) alike.
+TEST_F(ComboLists, ATypedLetterStepsADropDownListThroughTheEntriesItBegins) {
+  for (const char* s : {"apple", "Banana", "avocado", "cherry", "apricot"}) list->AddString(s);
+  list->SetSelIndex(0);
+  if (!FocusNatively(list->HWindow())) GTEST_SKIP() << "the X server gives this window no focus";
+  TypeTextNatively("a");
+  Settle();
+  EXPECT_EQ(list->GetSelIndex(), 2);
+  TypeTextNatively("b");
+  Settle();
+  EXPECT_EQ(list->GetSelIndex(), 1);
+  EXPECT_EQ(changed, (std::vector<int>{kDropDownList, kDropDownList}));
+  PressKeyNatively(VK_DOWN, kAlt);
+  ASSERT_TRUE(SettleUntil([&] { return Dropped(list) != nullptr; }));
+  for (auto [typed, mark] : {std::pair{"a", 2}, {"A", 4}, {"a", 0}, {"C", 3}, {"z", 3}, {"b", 1}, {"c", 3}}) {
+    SCOPED_TRACE(typed);
+    TypeTextNatively(typed);
+    Settle();
+    ASSERT_NE(Dropped(list), nullptr);
+    EXPECT_EQ(Dropped(list)->GetSelection(), mark);
+  }
+  EXPECT_EQ(list->GetSelIndex(), 1);
+  PressKeyNatively(VK_RETURN);
+  Settle();
+  EXPECT_EQ(list->GetSelIndex(), 3);
+  EXPECT_EQ(list->GetText(), "cherry");
 }
 
 // A click through the X server on a point of the screen.
