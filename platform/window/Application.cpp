@@ -13,11 +13,11 @@
 #include "platform/Dialog.h"
 #include "platform/MessageBox.h"
 #include "platform/WindowApi.h"
+#include "platform/internal/Injection.h"
 
 namespace platform {
 
 namespace internal {
-void InstallToolkitMessageBox();
 void ShutdownHelp();
 }
 

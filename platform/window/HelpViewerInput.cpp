@@ -40,7 +40,7 @@ void ClickAt(wxPoint screen) {
   pointer.MouseMove(screen);
   for (int i = 0; i < 5; ++i) Pump();
   pointer.MouseClick();
-  for (int i = 0; i < 20; ++i) Pump();
+  Settle();
 }
 
 // The middle of a notebook tab, on the screen.
@@ -130,7 +130,7 @@ bool CloseHelpViewerNatively() {
   request->any.send_event = TRUE;
   gdk_event_put(request);
   gdk_event_free(request);
-  for (int i = 0; i < 20; ++i) Pump();
+  Settle();
   return true;
 }
 

@@ -18,6 +18,7 @@
 
 #include "WindowRecord.h"
 #include "platform/MessageBox.h"
+#include "platform/internal/Injection.h"
 #include "platform/internal/ModalHooks.h"
 #include "platform/internal/ToolkitWindow.h"
 
@@ -114,7 +115,8 @@ class BoxDialog : public wxDialog {
   // Escape would, else with its first button.
   int Result() const {
     if (answer_) return answer_;
-    return EscapeAnswer() ? EscapeAnswer() : buttons_[0].id;
+    if (const int id = EscapeAnswer()) return id;
+    return buttons_[0].id;
   }
 
  private:

@@ -21,7 +21,7 @@ Display* XDisplay() {
 
 void SettleX(Display* x) {
   XSync(x, False);
-  for (int i = 0; i < 20; ++i) internal::Pump();
+  internal::Settle();
 }
 
 // The pointer goes there and the program sees it arrive before the click.
