@@ -19,8 +19,6 @@ missing() {
   export DIALVEX_PRINT_SERVICE_MISSING="$1"
   shift
   exec "$here/own-display.sh" "$@"
-status=$?
-exit $status
 }
 
 cupsd=$(command -v cupsd || echo /usr/sbin/cupsd)

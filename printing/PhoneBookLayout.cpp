@@ -178,9 +178,6 @@ class Layout {
   // and the same text in the end.
   Leader WithLeader(TFontSpec& font, std::string_view text, int width, int& dot) {
     Use(font);
-    return LeaderOf(text, width, dot);
-  }
-  Leader LeaderOf(std::string_view text, int width, int& dot) {
     constexpr std::size_t kRoom = ShortString::capacity();
     std::string dotted(Bare(text));
     const std::size_t bare = dotted.size(), room = kRoom - bare;
@@ -270,10 +267,7 @@ void TPhoneBookList::Render(int page, HDC dc) {
           pageStarts_.push_back(PageStart{at, index, before});
     }
     pageCounter_ = layout.State().pageCounter;
-    if (counting && pageCounter_ != 0) {
-      countedPages_ = pageCounter_;
-      counted_ = device;
-    }
+    if (counting && pageCounter_ != 0) counted_ = device;
   }
   EndWait();
 }

@@ -59,15 +59,15 @@ TPhoneBookList::Device TPhoneBookList::Device::Of(platform::HDC dc) {
 }
 
 int TPhoneBookList::PageCount(platform::HDC dc) {
-  if (countedPages_ != 0 && counted_ == Device::Of(dc)) return countedPages_;
-  const int mode = platform::SetMapMode(dc, platform::MM_TWIPS);
-  Render(0, dc);
-  if (mode != 0) platform::SetMapMode(dc, mode);
-  return countedPages_;
+  if (pageStarts_.empty() || counted_ != Device::Of(dc)) {
+    const int mode = platform::SetMapMode(dc, platform::MM_TWIPS);
+    Render(0, dc);
+    if (mode != 0) platform::SetMapMode(dc, mode);
+  }
+  return static_cast<int>(pageStarts_.size());
 }
 
 void TPhoneBookList::ForgetPageCount() {
-  countedPages_ = 0;
   counted_ = Device{};
   pageStarts_.clear();
   nameLeaders_.clear();

@@ -33,8 +33,7 @@ void SetFaceName(LOGFONT& font, std::string_view name) {
 
 HPEN CreatePen(int style, int width, COLORREF color) {
   if (style < PS_SOLID || style > PS_NULL) return nullptr;
-  return GdiObjectTable::Instance().Adopt(
-      std::make_unique<PenObject>(style, width < 0 ? -width : width, color & 0xFFFFFF, PS_ENDCAP_ROUND));
+  return ExtCreatePen(PS_GEOMETRIC | PS_ENDCAP_ROUND | static_cast<std::uint32_t>(style), width, color);
 }
 
 HPEN ExtCreatePen(std::uint32_t style, int width, COLORREF color) {

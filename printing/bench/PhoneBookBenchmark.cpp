@@ -34,6 +34,17 @@ struct PrinterPage {
   platform::HDC dc;
 };
 
+// The full book's entry list, counted on a printer's page.
+struct CountedBook {
+  CountedBook() : book((StartFullPhoneBook(), FullPhoneBook())), list(EntriesOf(*book)) {
+    pages = list->PageCount(page.dc);
+  }
+  std::unique_ptr<TPhoneFile> book;
+  std::unique_ptr<TPhoneBookList> list;
+  PrinterPage page;
+  int pages = 0;
+};
+
 void BM_BuildEntryList(benchmark::State& state) {
   StartFullPhoneBook();
   auto book = FullPhoneBook();
@@ -50,54 +61,44 @@ void BM_BuildEntryList(benchmark::State& state) {
 BENCHMARK(BM_BuildEntryList)->Unit(benchmark::kMillisecond);
 
 void BM_CountPages(benchmark::State& state) {
-  StartFullPhoneBook();
-  auto book = FullPhoneBook();
-  auto list = EntriesOf(*book);
-  PrinterPage page;
-  int pages = 0;
+  CountedBook counted;
   for (auto _ : state) {
-    list->ForgetPageCount();
-    pages = list->PageCount(page.dc);
+    counted.list->ForgetPageCount();
+    counted.pages = counted.list->PageCount(counted.page.dc);
   }
-  state.counters["entries"] = list->Count();
-  state.counters["pages"] = pages;
+  state.counters["entries"] = counted.list->Count();
+  state.counters["pages"] = counted.pages;
 }
 BENCHMARK(BM_CountPages)->Unit(benchmark::kMillisecond);
 
 void BM_DrawLastPage(benchmark::State& state) {
-  StartFullPhoneBook();
-  auto book = FullPhoneBook();
-  auto list = EntriesOf(*book);
-  PrinterPage page;
-  const int last = list->PageCount(page.dc);
+  CountedBook counted;
+  const platform::HDC dc = counted.page.dc;
   for (auto _ : state) {
-    platform::ClearRecordedCalls(page.dc);
-    list->Render(last, page.dc);
+    platform::ClearRecordedCalls(dc);
+    counted.list->Render(counted.pages, dc);
   }
-  if (platform::RecordedCalls(page.dc).empty()) std::abort();
-  state.counters["page"] = last;
+  if (platform::RecordedCalls(dc).empty()) std::abort();
+  state.counters["page"] = counted.pages;
 }
 BENCHMARK(BM_DrawLastPage)->Unit(benchmark::kMillisecond);
 
 // What a print run draws after its count: pages 1 to the count on the
 // context counted on.
 void BM_DrawEveryPage(benchmark::State& state) {
-  StartFullPhoneBook();
-  auto book = FullPhoneBook();
-  auto list = EntriesOf(*book);
-  PrinterPage page;
-  const int pages = list->PageCount(page.dc);
+  CountedBook counted;
+  const platform::HDC dc = counted.page.dc;
   std::size_t calls = 0;
   for (auto _ : state) {
     calls = 0;
-    for (int p = 1; p <= pages; ++p) {
-      platform::ClearRecordedCalls(page.dc);
-      list->Render(p, page.dc);
-      calls += platform::RecordedCalls(page.dc).size();
+    for (int p = 1; p <= counted.pages; ++p) {
+      platform::ClearRecordedCalls(dc);
+      counted.list->Render(p, dc);
+      calls += platform::RecordedCalls(dc).size();
     }
   }
   if (calls == 0) std::abort();
-  state.counters["pages"] = pages;
+  state.counters["pages"] = counted.pages;
   state.counters["drawn"] = static_cast<double>(calls);
 }
 BENCHMARK(BM_DrawEveryPage)->Unit(benchmark::kMillisecond);

@@ -114,9 +114,8 @@ class TPhoneBookList {
   Entries entries_;
   std::unordered_multimap<std::string, const_iterator> byName_;
   int pageCounter_ = 0;
-  int countedPages_ = 0;
   // The device of the kept count, and where each of its pages begins (page
-  // n at n - 1).
+  // n at n - 1): the count is their number.
   Device counted_;
   std::vector<PageStart> pageStarts_;
   // Each entry's name leader on that device (entry n at n), so that drawing
