@@ -120,8 +120,7 @@ void Reset(WindowRecord& r) {
 // chosen entry of the list, is shown whole.
 void OnInsertText(GtkEditable* editable, gchar* text, gint length, gint* position, gpointer handle) {
   WindowRecord* r = FindRecord(static_cast<HWND>(handle));
-  auto* combo = r ? dynamic_cast<wxComboBox*>(r->window) : nullptr;
-  if (!combo || r->changingText || r->textLimit <= 0) return;
+  if (!r || !ComboOf(*r) || r->changingText || r->textLimit <= 0) return;
   const glong now = gtk_entry_get_text_length(GTK_ENTRY(editable));
   const glong room = r->textLimit - now;
   if (g_utf8_strlen(text, length) <= room) return;
@@ -258,8 +257,6 @@ void UserChoosesComboEntry(HWND h, int index) {
   if ((r = FindRecord(h))) Notify(*r, CBN_SELENDOK);
 }
 
-int ChosenComboEntry(const WindowRecord& r) { return r.comboChosen; }
-
 int ComboEntryAfter(const WindowRecord& r, int after, const std::string& prefix) {
   return Find(r, after, prefix, false);
 }
@@ -279,14 +276,14 @@ int TypedComboEntry(const WindowRecord& r) {
 }
 
 std::string ChosenComboText(const WindowRecord& r) {
-  const int chosen = ChoiceOf(r) ? r.comboChosen : -1;
+  const int chosen = r.comboChosen;
   return chosen >= 0 && chosen < static_cast<int>(r.comboEntries.size())
              ? r.comboEntries[static_cast<std::size_t>(chosen)].text
              : std::string();
 }
 
 void BindComboBoxLimit(WindowRecord& r) {
-  auto* combo = dynamic_cast<wxComboBox*>(r.window);
+  wxComboBox* combo = ComboOf(r);
   GtkWidget* widget = combo ? static_cast<GtkWidget*>(combo->GetHandle()) : nullptr;
   GtkWidget* entry = widget && GTK_IS_BIN(widget) ? gtk_bin_get_child(GTK_BIN(widget)) : nullptr;
   if (entry && GTK_IS_EDITABLE(entry)) g_signal_connect(entry, "insert-text", G_CALLBACK(OnInsertText), r.handle);

@@ -30,13 +30,12 @@ int RowHeight(const wxWindow& box) {
   return dc.GetCharHeight() + 4;
 }
 
-class DropList;
+class DropPopup;
 
 // The one list that is down, if any.
 struct Dropped {
   HWND combo = nullptr;
-  wxPopupWindow* popup = nullptr;
-  DropList* list = nullptr;
+  DropPopup* popup = nullptr;
   gulong eventHandler = 0;
   GtkWidget* dialog = nullptr;  // the box's top-level window
   gulong focusHandler = 0;
@@ -172,20 +171,20 @@ bool OnTyping(const GdkEventKey& key) {
   const std::string typed = TypedCharacter(key);
   if (typed.empty() && !(edit && erases)) return false;
   if (!edit) {
-    const int next = ComboEntryAfter(*r, dropped.list->GetSelection(), typed);
-    if (next >= 0) dropped.list->MarkInView(next);
+    const int next = ComboEntryAfter(*r, dropped.popup->list->GetSelection(), typed);
+    if (next >= 0) dropped.popup->list->MarkInView(next);
     return true;
   }
   const HWND combo = dropped.combo;
   GdkEventKey copy = key;
   gtk_widget_event(edit, reinterpret_cast<GdkEvent*>(&copy));
   // The parent, told of the change, may have taken the list up.
-  if (dropped.combo == combo && (r = FindRecord(combo))) dropped.list->MarkInView(TypedComboEntry(*r));
+  if (dropped.combo == combo && (r = FindRecord(combo))) dropped.popup->list->MarkInView(TypedComboEntry(*r));
   return true;
 }
 
 gboolean OnKey(const GdkEventKey& key) {
-  DropList* list = dropped.list;
+  DropList* list = dropped.popup->list;
   switch (key.keyval) {
     case GDK_KEY_Up: case GDK_KEY_KP_Up:
     case GDK_KEY_Down: case GDK_KEY_KP_Down:
@@ -208,7 +207,7 @@ gboolean OnKey(const GdkEventKey& key) {
 // Everything the grab brings: keys, and clicks anywhere in the program.
 // A click outside the list takes it up and goes no further.
 gboolean OnGrabbedEvent(GtkWidget* popup, GdkEvent* event, gpointer) {
-  if (!dropped.list) return FALSE;
+  if (!dropped.popup) return FALSE;
   switch (event->type) {
     case GDK_KEY_PRESS: return OnKey(event->key);
     case GDK_KEY_RELEASE: return TRUE;
@@ -221,7 +220,8 @@ gboolean OnGrabbedEvent(GtkWidget* popup, GdkEvent* event, gpointer) {
       if (event->type == GDK_BUTTON_PRESS) TakeUp(-1, false);
       // The press that dropped the list, dragged onto a row.
       if (event->type == GDK_BUTTON_RELEASE && event->button.button == 1)
-        dropped.list->ReleasedAt(wxPoint(static_cast<int>(event->button.x_root), static_cast<int>(event->button.y_root)));
+        dropped.popup->list->ReleasedAt(
+            wxPoint(static_cast<int>(event->button.x_root), static_cast<int>(event->button.y_root)));
       return TRUE;
     }
     default:
@@ -302,7 +302,7 @@ void DropComboList(WindowRecord& r) {
   popup->SetSize(size);
   popup->list->SetSize(popup->GetClientSize());
   PlaceUnder(*popup, *box);
-  int mark = ChosenComboEntry(*record);
+  int mark = record->comboChosen;
   if (mark < 0) mark = TypedComboEntry(*record);
   popup->list->Mark(mark);
   popup->Show();
@@ -310,7 +310,7 @@ void DropComboList(WindowRecord& r) {
   GtkWidget* widget = WidgetOf(popup);
   gtk_grab_add(widget);
   GtkWidget* dialog = gtk_widget_get_toplevel(WidgetOf(box));
-  dropped = Dropped{h, popup, popup->list, g_signal_connect(widget, "event", G_CALLBACK(OnGrabbedEvent), nullptr),
+  dropped = Dropped{h, popup, g_signal_connect(widget, "event", G_CALLBACK(OnGrabbedEvent), nullptr),
                     dialog, g_signal_connect(dialog, "focus-out-event", G_CALLBACK(OnDialogFocusOut), nullptr)};
 }
 
@@ -322,7 +322,7 @@ bool ComboListDropped(HWND combo) { return combo && dropped.combo == combo; }
 
 bool ComboRowOnScreen(HWND combo, int row, int& x, int& y) {
   wxPoint at;
-  if (!ComboListDropped(combo) || !dropped.list->RowOnScreen(row, at)) return false;
+  if (!ComboListDropped(combo) || !dropped.popup->list->RowOnScreen(row, at)) return false;
   x = at.x;
   y = at.y;
   return true;

@@ -21,10 +21,9 @@ bool ComboListDropped(HWND combo);
 // The rows the dropped list shows at a time: a page of the box's keys.
 int ComboListRows(const WindowRecord& combo);
 
-// From the combo box's own code: the entry chosen now, the first entry
-// that starts with the text of the box's edit field (-1: none), and a
-// choice the user makes, told to the parent as the user's.
-int ChosenComboEntry(const WindowRecord& combo);
+// From the combo box's own code: the first entry that starts with the
+// text of the box's edit field (-1: none), and a choice the user makes,
+// told to the parent as the user's.
 int TypedComboEntry(const WindowRecord& combo);
 // The next entry after the given one (wrapping) that starts with prefix.
 int ComboEntryAfter(const WindowRecord& combo, int after, const std::string& prefix);

@@ -285,17 +285,14 @@ void FitChoiceText(WindowRecord& record) {
 void FitComboHeight(WindowRecord& record) {
   auto* choice = dynamic_cast<wxChoice*>(record.window);
   if (!choice) return;
-  // A list without items is measured for its arrow alone, lower than a
-  // line of its font: an item with ascenders and descenders is measured
-  // and taken away again.
-  const bool empty = choice->IsEmpty();
-  const int selected = choice->GetSelection();
-  if (empty) choice->Append("Xgjpqy|");
+  // A list without items, as a box is made (the layer keeps the entries),
+  // is measured for its arrow alone, lower than a line of its font: an
+  // item with ascenders and descenders is measured and taken away again.
+  choice->Append("Xgjpqy|");
   choice->SetSelection(0);
   choice->InvalidateBestSize();
   const int height = choice->GetBestSize().GetHeight();
-  if (empty) choice->Clear();
-  else choice->SetSelection(selected);
+  choice->Clear();
   choice->InvalidateBestSize();
   if (height > choice->GetSize().GetHeight()) choice->SetSize(wxSize(choice->GetSize().GetWidth(), height));
 }

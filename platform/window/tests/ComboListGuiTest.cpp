@@ -66,6 +66,13 @@ class ComboLists : public ::testing::Test {
   void Fill(TComboBox* box) {
     for (int i = 0; i < kEntries; ++i) box->SetItemData(box->AddString(Numbered(i)), i);
   }
+  // The box filled, the entry chosen and the box focused through the X
+  // server; false when the server gives it no focus.
+  bool FillChooseAndFocus(TComboBox* box, int chosen) {
+    Fill(box);
+    box->SetSelIndex(chosen);
+    return FocusNatively(box->HWindow());
+  }
   static wxChoice* Native(TComboBox* box) { return static_cast<wxChoice*>(internal::ToolkitWindowOf(box->HWindow())); }
   // The box's dropped-down list, nullptr while it is up.
   static wxVListBox* Dropped(TComboBox* box) {
@@ -201,14 +208,12 @@ TEST_F(ComboLists, TheListDroppedByTheKeyboardHoldsEveryEntryAndTakesThePick) {
 TEST_F(ComboLists, TheArrowKeysStepAClosedBoxThroughEveryEntry) {
   for (TComboBox* box : {sorted, list}) {
     SCOPED_TRACE(box == sorted ? "drop-down" : "drop-down list");
-    Fill(box);
-    box->SetSelIndex(10);
-    if (!FocusNatively(box->HWindow())) GTEST_SKIP() << "the X server gives this window no focus";
+    if (!FillChooseAndFocus(box, 10)) GTEST_SKIP() << "the X server gives this window no focus";
     PressKeyNatively(VK_DOWN);
     Settle();
     EXPECT_EQ(box->GetSelIndex(), 11);
     EXPECT_EQ(box->GetText(), Numbered(11));
-    // On past the end of what the toolkit's list held.
+    // On past the 400th entry, and back.
     box->SetSelIndex(399);
     PressKeyNatively(VK_DOWN);
     PressKeyNatively(VK_DOWN);
@@ -319,9 +324,7 @@ wxPoint SteadyArrowOf(TComboBox* box) {
 TEST_F(ComboLists, TheListDroppedByTheMouseTakesAClickedEntry) {
   for (TComboBox* box : {sorted, list}) {
     SCOPED_TRACE(box == sorted ? "drop-down" : "drop-down list");
-    Fill(box);
-    box->SetSelIndex(3);
-    if (!FocusNatively(box->HWindow())) GTEST_SKIP() << "the X server gives this window no focus";
+    if (!FillChooseAndFocus(box, 3)) GTEST_SKIP() << "the X server gives this window no focus";
     notes.clear();
     ClickAt(SteadyArrowOf(box));
     ASSERT_TRUE(SettleUntil([&] { return Dropped(box) != nullptr; }));
@@ -378,9 +381,7 @@ TEST_F(ComboLists, TheListDroppedByTheMouseTakesAClickedEntry) {
 TEST_F(ComboLists, ARowClickedAfterThePointerCameTakesTheFocusAlongAndIsChosen) {
   for (TComboBox* box : {sorted, list}) {
     SCOPED_TRACE(box == sorted ? "drop-down" : "drop-down list");
-    Fill(box);
-    box->SetSelIndex(3);
-    if (!FocusNatively(box->HWindow())) GTEST_SKIP() << "the X server gives this window no focus";
+    if (!FillChooseAndFocus(box, 3)) GTEST_SKIP() << "the X server gives this window no focus";
     FocusFollowsPointerNatively();
     ASSERT_TRUE(ClickComboArrowNatively(box->HWindow()));
     ASSERT_TRUE(SettleUntil([&] { return SendMessage(box->HWindow(), CB_GETDROPPEDSTATE, 0, 0) == 1; }));
