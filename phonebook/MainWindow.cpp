@@ -6,12 +6,14 @@
 #include "platform/Menu.h"
 #include "platform/WindowApi.h"
 #include "printing/BitmapFileMenu.h"
+#include "records/Person.h"
 
 using platform::TMessage;
 
 namespace {
 
-constexpr std::uint16_t sKindNames = 16422;  // People ... Anniversaries, six in a row
+// The list names, then Birthdays and Anniversaries: six in a row.
+constexpr std::uint16_t sKindNames = kPeopleNameId;
 constexpr int kKindCount = 6;
 constexpr std::uint16_t sFileFilter = 16386;  // Dialvex (*.VDB),*.VDB,,,
 

@@ -2,8 +2,7 @@
 // dialog, filled from the text.
 #include <gtest/gtest.h>
 
-#include <string>
-
+#include "support/NoteListFixture.h"
 #include "support/NoteRecord.h"
 #include "platform/Application.h"
 #include "platform/GuiHarness.h"
@@ -73,8 +72,7 @@ class TLinkInto : public TNoteConnection {
 // keeps its target.
 TEST_F(LinkByText, ANewRecordJoinsAListOneShortOfFullAndAFullOneRefusesIt) {
   auto notes = platform::New<TNoteList>();
-  for (int i = 0; i < platform::kMaxCollectionSize - 1; ++i)
-    ASSERT_EQ(notes->Insert(std::make_unique<TNote>("Note " + std::to_string(i))), nullptr);
+  FillTo(*notes, platform::kMaxCollectionSize - 1);
   list = platform::New<TNoteList>();  // current again, and empty
   TLinkInto into(*notes);
   ModalScript script;

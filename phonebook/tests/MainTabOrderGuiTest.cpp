@@ -18,16 +18,13 @@ class MainTabOrder : public MainWindowFixture {
  protected:
   void SetUp() override {
     MainWindowFixture::SetUp();
-    WriteSmallBook(book);
-    Start({book});
+    StartOnSmallBook();
   }
   // Tab (or Shift+Tab) from where the focus is; the id it lands on.
   static int Tab(unsigned modifiers = 0) {
     PressKeyNatively(platform::VK_TAB, modifiers);
     return platform::GetDlgCtrlID(platform::GetFocus());
   }
-  ScratchDir dir{"main-tab-order"};
-  std::string book = dir.File("small.vdb");
 };
 
 TEST_F(MainTabOrder, TabGoesFromTheTypeBoxToTheListAndTheButtonsAndBack) {

@@ -51,6 +51,8 @@ void LeaveBox(HWND dialog, int box) {
                         platform::MakeLong(handle, platform::CBN_KILLFOCUS));
 }
 
+struct AddCase;
+
 class RecordCommands : public ViewWindowFixture {
  protected:
   void SetUp() override {
@@ -61,6 +63,8 @@ class RecordCommands : public ViewWindowFixture {
     Click(Control(button));
     PumpMessages();
   }
+  // Add on the kind shown, its dialog filled in and ended with answer.
+  void AddAnswering(const AddCase& c, int answer);
   // The window shows what the book now holds, with the remembered entry.
   void ExpectViewRebuilt(int kind) const {
     EXPECT_EQ(Listed(), ExpectedList(kind));
@@ -108,6 +112,16 @@ const AddCase kAddCases[] = {
      [] { return std::make_unique<TZipCode>(); }},
 };
 
+void RecordCommands::AddAnswering(const AddCase& c, int answer) {
+  ModalScript script;
+  script.OnDialog(c.caption, [&](HWND d) {
+    c.fill(d);
+    Press(d, answer);
+  });
+  Push(idAddButton);
+  EXPECT_TRUE(script.AllMet());
+}
+
 // OK adds the record, selects and shows it and marks the book modified;
 // Cancel changes nothing.
 TEST_F(RecordCommands, AddEveryKind) {
@@ -116,13 +130,7 @@ TEST_F(RecordCommands, AddEveryKind) {
     ShowKind(c.kind);
     const std::vector<std::string> before = Listed();
     for (int answer : {IDCANCEL, IDOK}) {
-      ModalScript script;
-      script.OnDialog(c.caption, [&](HWND d) {
-        c.fill(d);
-        Press(d, answer);
-      });
-      Push(idAddButton);
-      EXPECT_TRUE(script.AllMet());
+      AddAnswering(c, answer);
       if (answer == IDCANCEL) {
         EXPECT_EQ(Listed(), before);
         EXPECT_FALSE(Modified());
@@ -148,18 +156,10 @@ TEST_F(RecordCommands, AddToAFullListIsRefusedOverTheDialog) {
     std::set<TObjectId> fixtureIds;
     list.ForEach([&](const platform::TStreamable* item) { fixtureIds.insert(static_cast<const TDataObject*>(item)->Id()); });
     while (list.Count() < platform::kMaxCollectionSize - 1) ASSERT_EQ(list.Insert(c.blank()), nullptr);
-    {
-      ModalScript script;
-      script.OnDialog(c.caption, [&](HWND d) {
-        c.fill(d);
-        Press(d, IDOK);
-      });
-      Push(idAddButton);
-      EXPECT_TRUE(script.AllMet());
-    }
+    AddAnswering(c, IDOK);
     ASSERT_EQ(list.Count(), platform::kMaxCollectionSize);
     ASSERT_GE(Selected(), 0);
-    EXPECT_EQ(platform::testing::ListBoxItems(Control(idItemList))[static_cast<std::size_t>(Selected())], c.listed);
+    EXPECT_EQ(Listed()[static_cast<std::size_t>(Selected())], c.listed);
     EXPECT_TRUE(Modified());
     Main().DataFile->SetModified(false);
 
@@ -188,8 +188,11 @@ TEST_F(RecordCommands, AddToAFullListIsRefusedOverTheDialog) {
     EXPECT_EQ(Selected(), selected);
     // The next kind's dialog lists this one in its link boxes, which would
     // take the window layer minutes to fill with all of them.
-    for (auto& item : list.DeleteAll())
-      if (fixtureIds.count(static_cast<TDataObject&>(*item).Id()) != 0) ASSERT_EQ(list.Insert(std::move(item)), nullptr);
+    for (auto& item : list.DeleteAll()) {
+      if (fixtureIds.count(static_cast<TDataObject&>(*item).Id()) != 0) {
+        ASSERT_EQ(list.Insert(std::move(item)), nullptr);
+      }
+    }
   }
 }
 

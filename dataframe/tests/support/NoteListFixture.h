@@ -12,6 +12,15 @@
 
 #include "NoteRecord.h"
 
+// Fills a list to count notes, "Note 00000" on, in list order.
+inline void FillTo(TDataList& notes, int count) {
+  char name[24];
+  while (notes.Count() < count) {
+    std::snprintf(name, sizeof name, "Note %05d", notes.Count());
+    ASSERT_EQ(notes.Insert(std::make_unique<TNote>(name)), nullptr);
+  }
+}
+
 class NoteListFixture : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -24,14 +33,6 @@ class NoteListFixture : public ::testing::Test {
     TNote* added = note.get();
     EXPECT_EQ(list->Insert(std::move(note)), nullptr);
     return added;
-  }
-  // Fills a list to count notes, "Note 00000" on, in list order.
-  static void FillTo(TDataList& notes, int count) {
-    char name[16];
-    while (notes.Count() < count) {
-      std::snprintf(name, sizeof name, "Note %05d", notes.Count());
-      ASSERT_EQ(notes.Insert(std::make_unique<TNote>(name)), nullptr);
-    }
   }
   std::vector<std::string> Names() const {
     std::vector<std::string> names;

@@ -4,6 +4,7 @@
 // program (an old default, a limit that is gone).
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
