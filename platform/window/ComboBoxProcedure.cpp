@@ -102,12 +102,6 @@ int Insert(WindowRecord& r, int at, std::string text) {
   return at;
 }
 
-int SortedPosition(const std::vector<ComboEntry>& entries, const std::string& text) {
-  auto it = std::upper_bound(entries.begin(), entries.end(), text,
-                             [](const std::string& t, const ComboEntry& e) { return LessNoCase(t, e.text); });
-  return static_cast<int>(it - entries.begin());
-}
-
 void Reset(WindowRecord& r) {
   CloseComboList(r.handle);
   if (!r.comboEntries.empty()) ShowArrowFor(r, false);
@@ -299,7 +293,9 @@ bool ComboBoxProcedure(WindowRecord& r, TMessage& m) {
   switch (m.Message) {
     case CB_ADDSTRING: {
       std::string text = TextParam(m.LParam);
-      const int at = (r.style & CBS_SORT) ? SortedPosition(entries, text) : count;
+      const int at = (r.style & CBS_SORT)
+                         ? SortedPositionNoCase(entries, text, [](const ComboEntry& e) -> std::string_view { return e.text; })
+                         : count;
       m.Result = Insert(r, at, std::move(text));
       return true;
     }

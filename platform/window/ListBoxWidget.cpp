@@ -132,9 +132,7 @@ void ListBoxWidget::UpdateScrollbar() {
 int ListBoxWidget::Add(const std::string& text) {
   int index = Count();
   if (style_ & LBS_SORT) {
-    auto it = std::upper_bound(items_.begin(), items_.end(), text,
-                               [](const std::string& t, const Item& item) { return LessNoCase(t, item.text); });
-    index = static_cast<int>(it - items_.begin());
+    index = SortedPositionNoCase(items_, text, [](const Item& item) -> std::string_view { return item.text; });
   }
   return Insert(index, text);
 }

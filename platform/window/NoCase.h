@@ -26,6 +26,15 @@ inline bool LessNoCase(std::string_view a, std::string_view b) {
   });
 }
 
+// Where a sorted list inserts text: after every item that sorts with it,
+// as the old controls put an equal text after the ones they had.
+template <class Items, class TextOf>
+int SortedPositionNoCase(const Items& items, std::string_view text, TextOf textOf) {
+  auto it = std::upper_bound(items.begin(), items.end(), text,
+                             [&](std::string_view t, const auto& item) { return LessNoCase(t, textOf(item)); });
+  return static_cast<int>(it - items.begin());
+}
+
 // The first of count items after start (wrapping; start -1 or out of range:
 // from the first) whose text matches: the whole text or its beginning.
 // -1 when none.

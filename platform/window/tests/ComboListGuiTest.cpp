@@ -30,7 +30,7 @@ constexpr int kSortedBox = 241, kDropDownList = 242;
 constexpr int kEntries = 16380;
 
 std::string Numbered(int n) {
-  char text[16];
+  char text[24];
   std::snprintf(text, sizeof text, "Entry %05d", n);
   return text;
 }
@@ -254,7 +254,9 @@ TEST_F(ComboLists, TypingIntoADroppedBoxMovesTheMarkToTheTypedText) {
     ASSERT_NE(Dropped(sorted), nullptr);
     EXPECT_EQ(sorted->GetText(), step.text);
     EXPECT_EQ(Dropped(sorted)->GetSelection(), step.mark);
-    if (step.mark >= 0) EXPECT_TRUE(Dropped(sorted)->IsRowVisible(static_cast<std::size_t>(step.mark)));
+    if (step.mark >= 0) {
+      EXPECT_TRUE(Dropped(sorted)->IsRowVisible(static_cast<std::size_t>(step.mark)));
+    }
     EXPECT_GT(edits, editsBefore);
   }
   EXPECT_EQ(sorted->GetSelIndex(), -1);
