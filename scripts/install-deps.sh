@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
-  libwxgtk3.2-dev libgtk-3-dev libpango1.0-dev libcairo2-dev
+  libwxgtk3.2-dev libgtk-3-dev libpango1.0-dev libcairo2-dev libxtst-dev
   xvfb xauth fonts-liberation
   cups printer-driver-cups-pdf poppler-utils
   xdg-utils

@@ -203,22 +203,23 @@ gboolean OnArrowEvent(GtkWidget*, GdkEvent* event, gpointer handle) {
   return TRUE;
 }
 
-void BindArrow(GtkWidget* child, gpointer handle) {
-  if (GTK_IS_TOGGLE_BUTTON(child)) g_signal_connect(child, "event", G_CALLBACK(OnArrowEvent), handle);
-  else if (GTK_IS_CONTAINER(child)) gtk_container_forall(GTK_CONTAINER(child), BindArrow, handle);
-}
-
+// The toggle button that drops the toolkit's box: its arrow.
 void FindArrow(GtkWidget* child, gpointer found) {
   if (GTK_IS_TOGGLE_BUTTON(child)) *static_cast<GtkWidget**>(found) = child;
   else if (GTK_IS_CONTAINER(child)) gtk_container_forall(GTK_CONTAINER(child), FindArrow, found);
+}
+
+GtkWidget* ArrowOf(const WindowRecord& r) {
+  GtkWidget* arrow = nullptr;
+  if (r.window) FindArrow(static_cast<GtkWidget*>(r.window->GetHandle()), &arrow);
+  return arrow;
 }
 
 }  // namespace
 
 bool ComboArrowOnScreen(HWND combo, int& x, int& y) {
   const WindowRecord* r = FindRecord(combo);
-  GtkWidget* arrow = nullptr;
-  if (r && r->window) FindArrow(static_cast<GtkWidget*>(r->window->GetHandle()), &arrow);
+  GtkWidget* arrow = r ? ArrowOf(*r) : nullptr;
   if (!arrow || !gtk_widget_get_mapped(arrow)) return false;
   GtkAllocation at;
   gtk_widget_get_allocation(arrow, &at);
@@ -233,7 +234,7 @@ void BindComboBoxList(WindowRecord& r) {
   if (!widget || !GTK_IS_COMBO_BOX(widget)) return;
   g_signal_connect(widget, "popup", G_CALLBACK(OnPopup), r.handle);
   g_signal_connect(widget, "event", G_CALLBACK(OnComboEvent), r.handle);
-  gtk_container_forall(GTK_CONTAINER(widget), BindArrow, r.handle);
+  if (GtkWidget* arrow = ArrowOf(r)) g_signal_connect(arrow, "event", G_CALLBACK(OnArrowEvent), r.handle);
   GtkWidget* entry = GTK_IS_BIN(widget) ? gtk_bin_get_child(GTK_BIN(widget)) : nullptr;
   if (entry && GTK_IS_EDITABLE(entry)) g_signal_connect(entry, "changed", G_CALLBACK(OnEntryChanged), r.handle);
 }

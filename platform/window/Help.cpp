@@ -25,6 +25,7 @@
 #include "platform/MessageBox.h"
 #include "platform/Profile.h"
 #include "platform/internal/FocusKeeper.h"
+#include "platform/internal/Injection.h"
 
 namespace platform {
 

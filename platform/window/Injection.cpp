@@ -23,7 +23,6 @@
 namespace platform::internal {
 
 void ScrollBarMoved(WindowRecord& record, int code, int thumb);
-wxWindow* HelpViewerFrame();
 void MenuF1(WindowRecord& frame, int command);
 void MenuChosen(WindowRecord& frame, int command);
 

@@ -4,8 +4,9 @@
 // which stays open with what it shows until the user cancels, and the
 // link keeps its previous target.
 //
-// The fillers join a list after the boxes that show it were filled: a box
-// of 16,380 entries takes the window layer a minute to fill.
+// The fillers join a list after the boxes that show it were filled, so the
+// dialog opens over a short list and the limit is met through the link
+// alone; a full book's dialogs are tested in LargeBookDialogsGuiTest.cpp.
 #include <gtest/gtest.h>
 
 #include <functional>

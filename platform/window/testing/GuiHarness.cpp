@@ -19,6 +19,7 @@
 #include "platform/WindowApi.h"
 #include "platform/internal/Injection.h"
 #include "platform/internal/ToolkitWindow.h"
+#include "ToolkitDialogs.h"
 
 namespace platform::testing {
 
@@ -42,23 +43,18 @@ void SetKeyDown(int vk, bool down) { internal::SetKeyState(vk, down); }
 bool RenderToPng(HWND window, const std::string& path) { return internal::RenderToPng(window, path); }
 bool RenderHelpViewerToPng(const std::string& path) { return internal::RenderHelpViewerToPng(path); }
 bool RenderScreenToPng(const std::string& path) { return internal::RenderScreenToPng(path); }
-bool ClickHelpViewerNatively(std::string_view label) { return internal::ClickHelpViewerNatively(label); }
-bool ClickHelpViewerSearchFieldNatively() { return internal::ClickHelpViewerSearchFieldNatively(); }
-bool CloseHelpViewerNatively() { return internal::CloseHelpViewerNatively(); }
 
-namespace {
-
-// The toolkit's own dialog on the screen, if one is.
-GtkWindow* ShownToolkitDialog() {
+GtkWindow* ShownToolkitDialog(const char* typeName) {
   GtkWindow* found = nullptr;
   GList* windows = gtk_window_list_toplevels();
-  for (GList* w = windows; w != nullptr && !found; w = w->next)
-    if (GTK_IS_DIALOG(w->data) && gtk_widget_get_mapped(GTK_WIDGET(w->data))) found = GTK_WINDOW(w->data);
+  for (GList* w = windows; w != nullptr && !found; w = w->next) {
+    if (GTK_IS_DIALOG(w->data) && gtk_widget_get_visible(GTK_WIDGET(w->data)) &&
+        (typeName == nullptr || g_strcmp0(G_OBJECT_TYPE_NAME(w->data), typeName) == 0))
+      found = GTK_WINDOW(w->data);
+  }
   g_list_free(windows);
   return found;
 }
-
-}  // namespace
 
 WhenToolkitDialogShows::WhenToolkitDialogShows(std::function<void()> act) : act_(std::move(act)) {
   source_ = g_timeout_add(50, &WhenToolkitDialogShows::Poll, this);

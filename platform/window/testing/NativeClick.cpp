@@ -21,11 +21,14 @@ Display* XDisplay() {
 
 void SettleX(Display* x) {
   XSync(x, False);
-  internal::Settle();
+  Settle();
 }
 
-// The pointer goes there and the program sees it arrive before the click.
-void MoveThenClick(int atX, int atY) {
+}  // namespace
+
+void Settle() { internal::Settle(); }
+
+void ClickScreenNatively(int atX, int atY) {
   Display* x = XDisplay();
   if (!x) return;
   XTestFakeMotionEvent(x, -1, atX, atY, CurrentTime);
@@ -36,26 +39,24 @@ void MoveThenClick(int atX, int atY) {
   SettleX(x);
 }
 
-}  // namespace
-
 void ClickNatively(HWND window) {
   wxWindow* w = internal::ToolkitWindowOf(window);
   if (!w) return;
   const wxRect place = w->GetScreenRect();
-  MoveThenClick(place.GetX() + place.GetWidth() / 2, place.GetY() + place.GetHeight() / 2);
+  ClickScreenNatively(place.GetX() + place.GetWidth() / 2, place.GetY() + place.GetHeight() / 2);
 }
 
 bool ClickComboArrowNatively(HWND combo) {
   int x = 0, y = 0;
   if (!internal::ComboArrowOnScreen(combo, x, y)) return false;
-  MoveThenClick(x, y);
+  ClickScreenNatively(x, y);
   return true;
 }
 
 bool ClickDroppedComboRowNatively(HWND combo, int row) {
   int x = 0, y = 0;
   if (!internal::ComboRowOnScreen(combo, row, x, y)) return false;
-  MoveThenClick(x, y);
+  ClickScreenNatively(x, y);
   return true;
 }
 

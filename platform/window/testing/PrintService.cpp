@@ -4,6 +4,8 @@
 #include <gtk/gtk.h>
 #include <gtk/gtkunixprint.h>
 
+#include "ToolkitDialogs.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -122,18 +124,6 @@ std::string PdfText(const fs::path& pdf) {
 namespace platform::testing {
 namespace {
 
-// The visible dialog of this toolkit type, if one is up.
-GtkWidget* VisibleDialog(const char* typeName) {
-  GList* windows = gtk_window_list_toplevels();
-  GtkWidget* found = nullptr;
-  for (GList* w = windows; w != nullptr && found == nullptr; w = w->next) {
-    if (gtk_widget_get_visible(GTK_WIDGET(w->data)) && std::string(G_OBJECT_TYPE_NAME(w->data)) == typeName)
-      found = GTK_WIDGET(w->data);
-  }
-  g_list_free(windows);
-  return found;
-}
-
 struct DialogAnswer {
   std::string printer;
   std::string* selected = nullptr;
@@ -147,7 +137,7 @@ gint64 DeadlineAfter(std::chrono::seconds patience) {
 
 gboolean AnswerPrintDialog(gpointer data) {
   auto* answer = static_cast<DialogAnswer*>(data);
-  GtkWidget* dialog = VisibleDialog("GtkPrintUnixDialog");
+  GtkWidget* dialog = GTK_WIDGET(ShownToolkitDialog("GtkPrintUnixDialog"));
   if (dialog == nullptr) return answer->Late() ? (delete answer, G_SOURCE_REMOVE) : G_SOURCE_CONTINUE;
   GtkPrinter* printer = gtk_print_unix_dialog_get_selected_printer(GTK_PRINT_UNIX_DIALOG(dialog));
   const std::string name = printer != nullptr ? gtk_printer_get_name(printer) : "";
@@ -177,7 +167,7 @@ void FindPrinterCombo(GtkWidget* widget, gpointer data) {
 
 gboolean AnswerPageSetupDialog(gpointer data) {
   auto* answer = static_cast<DialogAnswer*>(data);
-  GtkWidget* dialog = VisibleDialog("GtkPageSetupUnixDialog");
+  GtkWidget* dialog = GTK_WIDGET(ShownToolkitDialog("GtkPageSetupUnixDialog"));
   if (dialog == nullptr) return answer->Late() ? (delete answer, G_SOURCE_REMOVE) : G_SOURCE_CONTINUE;
   GtkComboBox* combo = nullptr;
   FindPrinterCombo(dialog, &combo);

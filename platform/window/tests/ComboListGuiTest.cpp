@@ -35,10 +35,6 @@ std::string Numbered(int n) {
   return text;
 }
 
-// The X server's events take a few rounds to arrive.
-void Settle() {
-  for (int i = 0; i < 20; ++i) PumpMessages();
-}
 // The toolkit's mouse events come in their own time.
 template <class Done>
 bool SettleUntil(Done done) {
@@ -298,12 +294,7 @@ TEST_F(ComboLists, ATypedLetterStepsADropDownListThroughTheEntriesItBegins) {
   EXPECT_EQ(list->GetText(), "cherry");
 }
 
-// A click through the X server on a point of the screen.
-void ClickAt(const wxPoint& at) {
-  wxUIActionSimulator sim;
-  sim.MouseMove(at.x, at.y);
-  sim.MouseClick();
-}
+void ClickAt(const wxPoint& at) { ClickScreenNatively(at.x, at.y); }
 
 wxPoint ArrowOf(TComboBox* box) {
   wxPoint at;

@@ -35,12 +35,6 @@ class Recorder : public TEdit {
   std::vector<bool> controlHeld;
 };
 
-// For the X server's events sent straight through the toolkit's simulator,
-// which take a few rounds to arrive.
-void Settle() {
-  for (int i = 0; i < 20; ++i) PumpMessages();
-}
-
 // A dialog with a recording edit, shown for the X server's keys.
 class NativeInput : public ::testing::Test {
  protected:
@@ -165,7 +159,9 @@ TEST_F(NativeInput, PastedTextIsCutToWhatTheEditTakes) {
       else SendMessage(c.into->HWindow(), WM_PASTE, 0, 0);
       Settle();
       EXPECT_EQ(c.into->GetText(), c.after) << (keyboard ? "Ctrl+V of " : "WM_PASTE of ") << ::testing::PrintToString(c.pasted);
-      if (std::string_view(c.after) != c.before) EXPECT_TRUE(c.into->IsModified());
+      if (std::string_view(c.after) != c.before) {
+        EXPECT_TRUE(c.into->IsModified());
+      }
     }
   }
 }

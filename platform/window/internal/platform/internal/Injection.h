@@ -51,15 +51,8 @@ bool FocusNatively(HWND window);
 bool ComboArrowOnScreen(HWND combo, int& x, int& y);
 bool ComboRowOnScreen(HWND combo, int row, int& x, int& y);
 
-// The X server's pointer clicks in the help viewer: on the tab with this
-// label, else on the link of the shown page whose words read so; false
-// when the viewer is closed or shows neither.
-bool ClickHelpViewerNatively(std::string_view label);
-// ... on the text field of its search pane (false unless that pane shows).
-bool ClickHelpViewerSearchFieldNatively();
-// The window manager's close request to the viewer, as its close box
-// sends it; false when the viewer is closed.
-bool CloseHelpViewerNatively();
+// The help viewer's window, shown or not; null before help first opened.
+wxWindow* HelpViewerFrame();
 
 // Delivers posted messages and pending toolkit events until none is left.
 void Pump();

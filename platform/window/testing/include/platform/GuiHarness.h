@@ -33,8 +33,14 @@ void TypeText(HWND window, std::string_view cp1252);
 bool FocusNatively(HWND window);
 void PressKeyNatively(int virtualKey, unsigned modifiers = 0);
 void TypeTextNatively(std::string_view text);
-// A left click through the X server on the middle of the window, which
-// must be shown where the server puts it (see FocusNatively).
+// Lets the X server's events that are on their way arrive and be handled.
+void Settle();
+// A left click through the X server at a point of the screen: the pointer
+// moves there and the program sees it arrive, then the press and the
+// release come together, as a quick click sends them.
+void ClickScreenNatively(int x, int y);
+// The same on the middle of the window, which must be shown where the
+// server puts it (see FocusNatively).
 void ClickNatively(HWND window);
 // The same on a combo box's arrow, and on a row of its dropped list (false
 // when the box shows no arrow, or the row is not in view): the pointer

@@ -6,19 +6,19 @@
 #include <wx/html/htmlcell.h>
 #include <wx/html/htmlwin.h>
 #include <wx/textctrl.h>
-#include <wx/uiaction.h>
 
 #include <string>
 #include <vector>
 
+#include "platform/GuiHarness.h"
 #include "platform/internal/Injection.h"
 #include "platform/internal/ToolkitWindow.h"
 
-namespace platform::internal {
-
-wxWindow* HelpViewerFrame();
+namespace platform::testing {
 
 namespace {
+
+using internal::FromToolkit;
 
 template <typename T>
 T* FindInside(wxWindow* window) {
@@ -30,17 +30,8 @@ T* FindInside(wxWindow* window) {
 }
 
 wxWindow* ShownFrame() {
-  wxWindow* frame = HelpViewerFrame();
+  wxWindow* frame = internal::HelpViewerFrame();
   return frame && frame->IsShown() ? frame : nullptr;
-}
-
-// The X server's pointer moves there and clicks.
-void ClickAt(wxPoint screen) {
-  wxUIActionSimulator pointer;
-  pointer.MouseMove(screen);
-  for (int i = 0; i < 5; ++i) Pump();
-  pointer.MouseClick();
-  Settle();
 }
 
 // The middle of a notebook tab, on the screen.
@@ -103,7 +94,7 @@ bool ClickHelpViewerNatively(std::string_view label) {
   auto* book = FindInside<wxBookCtrlBase>(frame);
   auto* html = FindInside<wxHtmlWindow>(frame);
   if (!(book && TabPoint(book, label, point)) && !(html && LinkPoint(html, label, point))) return false;
-  ClickAt(point);
+  ClickScreenNatively(point.x, point.y);
   return true;
 }
 
@@ -115,7 +106,8 @@ bool ClickHelpViewerSearchFieldNatively() {
     if (!book->GetPageText(i).Lower().Contains("search")) continue;
     auto* field = FindInside<wxTextCtrl>(book->GetPage(i));
     if (!field || !field->IsShownOnScreen()) return false;
-    ClickAt(field->GetScreenRect().GetLeftTop() + wxPoint(8, field->GetSize().y / 2));
+    const wxPoint at = field->GetScreenRect().GetLeftTop() + wxPoint(8, field->GetSize().y / 2);
+    ClickScreenNatively(at.x, at.y);
     return true;
   }
   return false;
@@ -134,4 +126,4 @@ bool CloseHelpViewerNatively() {
   return true;
 }
 
-}  // namespace platform::internal
+}  // namespace platform::testing
