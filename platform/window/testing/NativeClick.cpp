@@ -39,6 +39,20 @@ void ClickScreenNatively(int atX, int atY) {
   SettleX(x);
 }
 
+void WheelScreenNatively(int atX, int atY, int notches) {
+  Display* x = XDisplay();
+  if (!x) return;
+  XTestFakeMotionEvent(x, -1, atX, atY, CurrentTime);
+  SettleX(x);
+  // X reports the wheel as buttons 4 (up) and 5 (down).
+  const unsigned button = notches > 0 ? 4 : 5;
+  for (int i = 0; i < (notches > 0 ? notches : -notches); ++i) {
+    XTestFakeButtonEvent(x, button, True, CurrentTime);
+    XTestFakeButtonEvent(x, button, False, CurrentTime);
+    SettleX(x);
+  }
+}
+
 void ClickNatively(HWND window) {
   wxWindow* w = internal::ToolkitWindowOf(window);
   if (!w) return;

@@ -39,6 +39,10 @@ void Settle();
 // moves there and the program sees it arrive, then the press and the
 // release come together, as a quick click sends them.
 void ClickScreenNatively(int x, int y);
+// Wheel notches through the X server with the pointer at a point of the
+// screen: up (away from the user) for a positive count, down for a
+// negative one, each notch a press and release of the wheel's button.
+void WheelScreenNatively(int x, int y, int notches);
 // The same on the middle of the window, which must be shown where the
 // server puts it (see FocusNatively).
 void ClickNatively(HWND window);
