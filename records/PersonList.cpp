@@ -25,9 +25,8 @@ void TPersonList::Store(platform::TStream& s) {
   s.WriteByte(0);
 }
 
-int TPersonList::Compare(const TStreamable& key1, const TStreamable& key2) const {
-  int r = CompareText(AsPerson(key1).GetSortKey(), AsPerson(key2).GetSortKey());
-  return r != 0 ? r : TDataList::Compare(key1, key2);
+std::optional<platform::ShortString> TPersonList::SortKeyOf(const TDataObject& record) const {
+  return AsPerson(record).GetSortKey();
 }
 
 void TPersonList::MakeCurrent() { CurrentPersonList = this; }

@@ -11,6 +11,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "dataframe/DataList.h"
 #include "dataframe/DataObject.h"
@@ -73,8 +74,11 @@ class TMarriageList : public TDataList {
   ~TMarriageList() override;
   void Store(platform::TStream& s) override;
 
-  // By sort key apart from the case of a to z, then by id.
-  int Compare(const TStreamable& key1, const TStreamable& key2) const override;
   void MakeCurrent() override;
   std::uint16_t GetListNameId() const override { return kMarriagesNameId; }
+
+ protected:
+  // GetSortKey: the list orders by it apart from the case of a to z, then
+  // by id.
+  std::optional<platform::ShortString> SortKeyOf(const TDataObject& record) const override;
 };
