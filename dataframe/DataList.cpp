@@ -54,6 +54,10 @@ void TDataList::AfterConstruction() {
 }
 
 int TDataList::Compare(const TStreamable& key1, const TStreamable& key2) const {
+  return CompareLong(AsRecord(key1).Id(), AsRecord(key2).Id());
+}
+
+int TDataList::CompareBySortKey(const TStreamable& key1, const TStreamable& key2) const {
   return ByKeyThenId(KeyedOf(&key1), KeyedOf(&key2));
 }
 
@@ -61,14 +65,15 @@ std::optional<platform::ShortString> TDataList::SortKeyOf(const TDataObject&) co
 
 TDataList::Keyed TDataList::KeyedOf(const TStreamable* item) const { return {item, SortKeyOf(AsRecord(*item))}; }
 
-int TDataList::ByKeyThenId(const Keyed& a, const Keyed& b) {
+int TDataList::ByKeyThenId(const Keyed& a, const Keyed& b) const {
   if (a.key && b.key)
     if (int c = CompareText(*a.key, *b.key)) return c;
-  return CompareLong(AsRecord(*a.item).Id(), AsRecord(*b.item).Id());
+  return TDataList::Compare(*a.item, *b.item);
 }
 
 int TDataList::CompareKeyed(const Keyed& a, const Keyed& b) const {
-  // Without keys the list's own Compare orders; it builds none.
+  // With keys, what the list's Compare (CompareBySortKey) gives, from keys
+  // built once; without, the list's own Compare, which builds none.
   if (!a.key || !b.key) return Compare(*a.item, *b.item);
   return ByKeyThenId(a, b);
 }

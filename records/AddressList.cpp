@@ -25,6 +25,10 @@ void TAddressList::Store(platform::TStream& s) {
   s.WriteByte(0);
 }
 
+int TAddressList::Compare(const TStreamable& key1, const TStreamable& key2) const {
+  return CompareBySortKey(key1, key2);
+}
+
 std::optional<platform::ShortString> TAddressList::SortKeyOf(const TDataObject& record) const {
   return AsAddress(record).GetSortKey();
 }

@@ -23,6 +23,10 @@ void TMarriageList::Store(platform::TStream& s) {
   s.WriteByte(0);
 }
 
+int TMarriageList::Compare(const TStreamable& key1, const TStreamable& key2) const {
+  return CompareBySortKey(key1, key2);
+}
+
 std::optional<platform::ShortString> TMarriageList::SortKeyOf(const TDataObject& record) const {
   return AsMarriage(record).GetSortKey();
 }

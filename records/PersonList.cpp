@@ -25,6 +25,10 @@ void TPersonList::Store(platform::TStream& s) {
   s.WriteByte(0);
 }
 
+int TPersonList::Compare(const TStreamable& key1, const TStreamable& key2) const {
+  return CompareBySortKey(key1, key2);
+}
+
 std::optional<platform::ShortString> TPersonList::SortKeyOf(const TDataObject& record) const {
   return AsPerson(record).GetSortKey();
 }

@@ -1,10 +1,11 @@
 // The sorted, owning list of the records of one kind.
 //
-// Order: ascending by Compare; the base compares the records' sort keys
-// (SortKeyOf) apart from the case of a to z, then their ids, so two
-// different records never compare equal. A list without sort keys orders by
-// id, or by its own Compare. Sorting, or finding a record's place, builds
-// each record's key once, not at every comparison. The list keeps an index
+// Order: ascending by Compare; the base compares ids, and the record lists
+// compare their sort text first and fall back on it, so two different
+// records never compare equal. A list that orders by a sort text gives it
+// through SortKeyOf and compares with CompareBySortKey, so that sorting, or
+// finding a record's place, builds each record's key once, not at every
+// comparison. The list keeps an index
 // of its records by id that follows every insert and removal, so FindById
 // costs no scan.
 //
@@ -36,7 +37,7 @@ class TDataList : public platform::TSortedCollection {
   void Store(platform::TStream& s) override;
   void AfterConstruction() override;
 
-  // By sort key apart from the case of a to z, then by id (signed).
+  // By id, signed.
   int Compare(const TStreamable& key1, const TStreamable& key2) const override;
 
   // The first item in list order with this id; nullptr when none (NullId
@@ -89,9 +90,12 @@ class TDataList : public platform::TSortedCollection {
  protected:
   void ItemAdded(TStreamable* item) override;
   void ItemRemoved(TStreamable* item) override;
-  // The text a record sorts by before its id; none here. A list with its
-  // own Compare gives none either, so that its Compare orders.
+  // The text a record sorts by before its id; none here. A list that gives
+  // one compares with CompareBySortKey; one that gives none orders by its
+  // Compare alone.
   virtual std::optional<platform::ShortString> SortKeyOf(const TDataObject& record) const;
+  // By SortKeyOf apart from the case of a to z, then by id.
+  int CompareBySortKey(const TStreamable& key1, const TStreamable& key2) const;
 
  private:
   // An item with its sort key, built once for a sort or a placement.
@@ -101,7 +105,7 @@ class TDataList : public platform::TSortedCollection {
   };
   Keyed KeyedOf(const TStreamable* item) const;
   // By key where both have one, then by id.
-  static int ByKeyThenId(const Keyed& a, const Keyed& b);
+  int ByKeyThenId(const Keyed& a, const Keyed& b) const;
   // Compare of the two items, from their keys where the list has them.
   int CompareKeyed(const Keyed& a, const Keyed& b) const;
   // Where the item goes: before the first item that does not come before it.

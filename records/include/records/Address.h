@@ -71,14 +71,15 @@ class TAddressList : public TDataList {
   ~TAddressList() override;
   void Store(platform::TStream& s) override;
 
+  // By sort key apart from the case of a to z, then by id.
+  int Compare(const TStreamable& key1, const TStreamable& key2) const override;
   void MakeCurrent() override;
   std::uint16_t GetListNameId() const override { return kAddressesNameId; }
   // The same resolved ZIP code and the same street apart from case.
   int CompareContents(const TDataObject& key, const TDataObject& item) const override;
 
  protected:
-  // GetSortKey: the list orders by it apart from the case of a to z, then
-  // by id.
+  // GetSortKey.
   std::optional<platform::ShortString> SortKeyOf(const TDataObject& record) const override;
 };
 

@@ -82,14 +82,15 @@ class TPersonList : public TDataList {
   ~TPersonList() override;
   void Store(platform::TStream& s) override;
 
+  // By sort key apart from the case of a to z, then by id.
+  int Compare(const TStreamable& key1, const TStreamable& key2) const override;
   void MakeCurrent() override;
   std::uint16_t GetListNameId() const override { return kPeopleNameId; }
   // The same last and common name apart from the case of a to z.
   int CompareContents(const TDataObject& key, const TDataObject& item) const override;
 
  protected:
-  // GetSortKey: the list orders by it apart from the case of a to z, then
-  // by id.
+  // GetSortKey.
   std::optional<platform::ShortString> SortKeyOf(const TDataObject& record) const override;
 };
 
