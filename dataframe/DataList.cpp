@@ -1,9 +1,12 @@
 #include "dataframe/DataList.h"
 
+#include <algorithm>
+#include <numeric>
 #include <utility>
 #include <vector>
 
 #include "ParentWindow.h"
+#include "foundation/Compare.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/StoredVersion.h"
 #include "foundation/ResText.h"
@@ -51,9 +54,43 @@ void TDataList::AfterConstruction() {
 }
 
 int TDataList::Compare(const TStreamable& key1, const TStreamable& key2) const {
-  TObjectId a = AsRecord(key1).Id();
-  TObjectId b = AsRecord(key2).Id();
-  return a < b ? -1 : a > b ? 1 : 0;
+  return CompareLong(AsRecord(key1).Id(), AsRecord(key2).Id());
+}
+
+int TDataList::CompareBySortKey(const TStreamable& key1, const TStreamable& key2) const {
+  return ByKeyThenId(KeyedOf(&key1), KeyedOf(&key2));
+}
+
+std::optional<platform::ShortString> TDataList::SortKeyOf(const TDataObject&) const { return std::nullopt; }
+
+TDataList::Keyed TDataList::KeyedOf(const TStreamable* item) const { return {item, SortKeyOf(AsRecord(*item))}; }
+
+int TDataList::ByKeyThenId(const Keyed& a, const Keyed& b) const {
+  if (a.key && b.key)
+    if (int c = CompareText(*a.key, *b.key)) return c;
+  return TDataList::Compare(*a.item, *b.item);
+}
+
+int TDataList::CompareKeyed(const Keyed& a, const Keyed& b) const {
+  // With keys, what the list's Compare (CompareBySortKey) gives, from keys
+  // built once; without, the list's own Compare, which builds none.
+  if (!a.key || !b.key) return Compare(*a.item, *b.item);
+  return ByKeyThenId(a, b);
+}
+
+int TDataList::PlaceOf(const Keyed& placed) const {
+  // The collection's own bisection, step for step, so that a list out of
+  // order (read from a file, or after keys changed) gets the same place.
+  int low = 0;
+  int high = Count() - 1;
+  while (low <= high) {
+    const int mid = (low + high) / 2;
+    if (CompareKeyed(KeyedOf(At(mid)), placed) < 0)
+      low = mid + 1;
+    else
+      high = mid - 1;
+  }
+  return low;
 }
 
 void TDataList::ItemAdded(TStreamable* item) {
@@ -101,8 +138,8 @@ int TDataList::PositionOf(const TDataObject* item) const {
   if (item == nullptr) return -1;
   // Bisection finds it while the list is in order; a list read from a file
   // or whose keys changed since (before Resort) may not be.
-  int index;
-  if (Search(*item, index) && At(index) == item) return index;
+  const int index = PlaceOf(KeyedOf(item));
+  if (At(index) == item) return index;
   return IndexOf(item);
 }
 
@@ -116,21 +153,27 @@ TDataObject* TDataList::FindMatching(const TDataObject& key) const {
 }
 
 bool TDataList::InsertKept(std::unique_ptr<TStreamable> item) {
-  item = Insert(std::move(item));
-  if (item == nullptr) return true;
-  int index;
-  if (Search(*item, index)) {
-    SetDuplicates(true);
-    item = Insert(std::move(item));
-    SetDuplicates(false);
-  }
-  return item == nullptr;
+  // An equal item goes before the first one equal to it, as the ordered
+  // insert places one when equal keys are allowed.
+  const int index = PlaceOf(KeyedOf(item.get()));
+  return AtInsert(index, std::move(item)) == nullptr;
 }
 
 void TDataList::Resort() {
   moving_ = true;
   std::vector<std::unique_ptr<TStreamable>> items = DeleteAll();
-  for (auto& item : items) InsertKept(std::move(item));
+  std::vector<Keyed> keyed;
+  keyed.reserve(items.size());
+  for (const auto& item : items) keyed.push_back(KeyedOf(item.get()));
+  // The order that inserting the items one by one in list order gave: a
+  // later item equal to an earlier one went before it, so equal items end
+  // in the reverse of their order before.
+  std::vector<std::size_t> order(items.size());
+  std::iota(order.rbegin(), order.rend(), std::size_t{0});
+  std::stable_sort(order.begin(), order.end(),
+                   [&](std::size_t a, std::size_t b) { return CompareKeyed(keyed[a], keyed[b]) < 0; });
+  // They were all in the list, so all fit again.
+  for (std::size_t i : order) (void)AtInsert(Count(), std::move(items[i]));
   moving_ = false;
 }
 

@@ -1,5 +1,7 @@
 #include "foundation/Compare.h"
 
+#include <algorithm>
+
 #include "foundation/TextUtil.h"
 
 int CompareResult(bool less, bool greater) { return less ? -1 : greater ? 1 : 0; }
@@ -12,9 +14,18 @@ int CompareStr(std::string_view a, std::string_view b) {
 }
 
 int CompareText(std::string_view a, std::string_view b) {
-  ShortString ua = UpperStr(a);
-  ShortString ub = UpperStr(b);
-  return CompareStr(ua, ub);
+  // The order of upper-cased string copies, without copying: the lists
+  // compare at every step of a sort. A string holds 255 characters, so a
+  // longer text compares on its first 255 alone, as its copy did.
+  a = a.substr(0, ShortString::kCapacity);
+  b = b.substr(0, ShortString::kCapacity);
+  const std::size_t common = std::min(a.size(), b.size());
+  for (std::size_t i = 0; i < common; ++i) {
+    const auto x = static_cast<unsigned char>(UpCaseChar(a[i]));
+    const auto y = static_cast<unsigned char>(UpCaseChar(b[i]));
+    if (x != y) return x < y ? -1 : 1;
+  }
+  return CompareResult(a.size() < b.size(), a.size() > b.size());
 }
 
 int CompareLong(std::int32_t a, std::int32_t b) { return CompareResult(a < b, a > b); }

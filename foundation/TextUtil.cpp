@@ -44,10 +44,6 @@ ShortString TrimTrailing(std::string_view s) {
   return ShortString(s.substr(0, static_cast<std::size_t>(LastNonBlank(s))));
 }
 
-char UpCaseChar(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
-
-char LowCaseChar(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
 void MakeUpper(char* chars, std::size_t count) {
   for (std::size_t i = 0; i < count; ++i) chars[i] = UpCaseChar(chars[i]);
 }

@@ -26,8 +26,11 @@ void TAddressList::Store(platform::TStream& s) {
 }
 
 int TAddressList::Compare(const TStreamable& key1, const TStreamable& key2) const {
-  int r = CompareText(AsAddress(key1).GetSortKey(), AsAddress(key2).GetSortKey());
-  return r != 0 ? r : TDataList::Compare(key1, key2);
+  return CompareBySortKey(key1, key2);
+}
+
+std::optional<platform::ShortString> TAddressList::SortKeyOf(const TDataObject& record) const {
+  return AsAddress(record).GetSortKey();
 }
 
 void TAddressList::MakeCurrent() { CurrentAddressList = this; }

@@ -1,5 +1,4 @@
 #include "RecordStreaming.h"
-#include "foundation/Compare.h"
 #include "records/CurrentLists.h"
 #include "records/Marriage.h"
 
@@ -25,8 +24,11 @@ void TMarriageList::Store(platform::TStream& s) {
 }
 
 int TMarriageList::Compare(const TStreamable& key1, const TStreamable& key2) const {
-  int r = CompareText(AsMarriage(key1).GetSortKey(), AsMarriage(key2).GetSortKey());
-  return r != 0 ? r : TDataList::Compare(key1, key2);
+  return CompareBySortKey(key1, key2);
+}
+
+std::optional<platform::ShortString> TMarriageList::SortKeyOf(const TDataObject& record) const {
+  return AsMarriage(record).GetSortKey();
 }
 
 void TMarriageList::MakeCurrent() { CurrentMarriageList = this; }

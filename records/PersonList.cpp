@@ -26,8 +26,11 @@ void TPersonList::Store(platform::TStream& s) {
 }
 
 int TPersonList::Compare(const TStreamable& key1, const TStreamable& key2) const {
-  int r = CompareText(AsPerson(key1).GetSortKey(), AsPerson(key2).GetSortKey());
-  return r != 0 ? r : TDataList::Compare(key1, key2);
+  return CompareBySortKey(key1, key2);
+}
+
+std::optional<platform::ShortString> TPersonList::SortKeyOf(const TDataObject& record) const {
+  return AsPerson(record).GetSortKey();
 }
 
 void TPersonList::MakeCurrent() { CurrentPersonList = this; }

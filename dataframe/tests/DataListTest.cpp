@@ -210,7 +210,8 @@ TEST_F(DataList, RecordThatCannotBeEditedGetsTheBox) {
 }
 
 // Two records with one id (only a damaged file holds them) are both kept by
-// a resort, and FindById gives the first in list order.
+// a resort, in the order placing them one by one gave, and FindById gives
+// the first in list order.
 TEST_F(DataList, RecordsSharingAnIdAreNotLost) {
   platform::TMemoryStream bytes;
   {
@@ -231,9 +232,14 @@ TEST_F(DataList, RecordsSharingAnIdAreNotLost) {
   ASSERT_EQ(in.Status(), platform::stOk);
   ASSERT_EQ(loaded->Count(), 2);
   TNote* first = loaded->Note(0);
+  TNote* second = loaded->Note(1);
   EXPECT_EQ(loaded->FindById(first->Id()), first);
   loaded->Resort();
   EXPECT_EQ(loaded->Count(), 2);
+  // Placed one by one, the later of two equal records went before the
+  // earlier one.
+  EXPECT_EQ(loaded->Note(0), second);
+  EXPECT_EQ(loaded->Note(1), first);
   int index = 0;
   boxes.Answer(IDYES);
   EXPECT_TRUE(loaded->DeleteAt(nullptr, index));

@@ -6,19 +6,9 @@
 //
 // Needs an X server: cmake/own-display.sh build/phonebook/phonebook_window_benchmark
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
-#include <cstdio>
-#include <filesystem>
-#include <string>
-
-#include "DialvexApp.h"
-#include "FullPhoneBook.h"
+#include "FullBookProgram.h"
 #include "MainWindow.h"
-#include "platform/Application.h"
-#include "platform/BufStream.h"
-#include "platform/CommandLine.h"
-#include "platform/MessageBox.h"
 
 namespace {
 
@@ -50,38 +40,4 @@ BENCHMARK(BM_SelectEntry)->DenseRange(vkPeople, vkZipCodes)->Unit(benchmark::kMi
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  // Settings and the file association go to a directory of the run's own.
-  char dir[] = "/tmp/dialvex-window-bench-XXXXXX";
-  if (mkdtemp(dir) == nullptr) return 1;
-  setenv("DIALVEX_CONFIG_DIR", dir, 1);
-  if (!platform::StartToolkit(argc, argv)) {
-    std::fprintf(stderr, "cannot open the display (is DISPLAY set to a running X server?)\n");
-    return 1;
-  }
-  StartUnits();
-  platform::MessageBoxProc = [](platform::HWND, std::string_view, std::string_view, unsigned) {
-    return platform::IDOK;
-  };
-  const std::string path = std::string(dir) + "/full.vdb";
-  {
-    std::unique_ptr<TPhoneFile> book = FullPhoneBook();
-    platform::TBufStream s(path, platform::stCreate, kDataFileBuffer);
-    s.Put(book.get());
-    s.Flush();
-  }
-  const char* args[] = {"dialvex", path.c_str()};
-  platform::SetCommandLine(2, args);
-  {
-    auto app = platform::CreateApplication<TDialvexApp>(kAppName);
-    gMain = static_cast<TDialvexMain*>(app->MainWindow());
-    if (gMain == nullptr || gMain->PhoneFile() == nullptr) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    gMain = nullptr;
-  }
-  platform::StopToolkit();
-  benchmark::Shutdown();
-  std::filesystem::remove_all(dir);
-  return 0;
-}
+int main(int argc, char** argv) { return RunBenchmarksOnFullBook(argc, argv, gMain); }

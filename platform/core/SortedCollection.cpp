@@ -83,7 +83,12 @@ std::unique_ptr<TStreamable> TSortedCollection::Insert(std::unique_ptr<TStreamab
   if (item == nullptr) return nullptr;
   int index;
   if (Search(*item, index) && !duplicates_) return item;
-  if (!Grow()) return item;
+  return AtInsert(index, std::move(item));
+}
+
+std::unique_ptr<TStreamable> TSortedCollection::AtInsert(int index, std::unique_ptr<TStreamable> item) {
+  if (item == nullptr) return nullptr;
+  if (index < 0 || index > Count() || !Grow()) return item;
   TStreamable* added = item.get();
   items_.insert(items_.begin() + index, std::move(item));
   ItemAdded(added);

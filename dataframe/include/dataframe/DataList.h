@@ -2,8 +2,12 @@
 //
 // Order: ascending by Compare; the base compares ids, and the record lists
 // compare their sort text first and fall back on it, so two different
-// records never compare equal. The list keeps an index of its records by id
-// that follows every insert and removal, so FindById costs no scan.
+// records never compare equal. A list that orders by a sort text gives it
+// through SortKeyOf and compares with CompareBySortKey, so that sorting, or
+// finding a record's place, builds each record's key once, not at every
+// comparison. The list keeps an index
+// of its records by id that follows every insert and removal, so FindById
+// costs no scan.
 //
 // Made with platform::New<T>(...) or read with TStream::Get: both end by
 // calling MakeCurrent on the complete list, so a record list's own
@@ -14,9 +18,11 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 
 #include "dataframe/DataObject.h"
+#include "platform/FixedString.h"
 #include "platform/SortedCollection.h"
 
 class TDataList : public platform::TSortedCollection {
@@ -84,8 +90,26 @@ class TDataList : public platform::TSortedCollection {
  protected:
   void ItemAdded(TStreamable* item) override;
   void ItemRemoved(TStreamable* item) override;
+  // The text a record sorts by before its id; none here. A list that gives
+  // one compares with CompareBySortKey; one that gives none orders by its
+  // Compare alone.
+  virtual std::optional<platform::ShortString> SortKeyOf(const TDataObject& record) const;
+  // By SortKeyOf apart from the case of a to z, then by id.
+  int CompareBySortKey(const TStreamable& key1, const TStreamable& key2) const;
 
  private:
+  // An item with its sort key, built once for a sort or a placement.
+  struct Keyed {
+    const TStreamable* item;
+    std::optional<platform::ShortString> key;
+  };
+  Keyed KeyedOf(const TStreamable* item) const;
+  // By key where both have one, then by id.
+  int ByKeyThenId(const Keyed& a, const Keyed& b) const;
+  // Compare of the two items, from their keys where the list has them.
+  int CompareKeyed(const Keyed& a, const Keyed& b) const;
+  // Where the item goes: before the first item that does not come before it.
+  int PlaceOf(const Keyed& item) const;
   // Inserts in order; an item equal to one already there (two records with
   // one id, which only a damaged file holds) is kept beside it rather than
   // lost. False, with the item disposed, only when the list is full.

@@ -25,8 +25,9 @@ using platform::ShortString;
 // Trimming and case.
 int LastNonBlank(std::string_view s);
 ShortString TrimTrailing(std::string_view s);
-char UpCaseChar(char c);
-char LowCaseChar(char c);
+// Inline: the case-blind compares fold every character they look at.
+constexpr char UpCaseChar(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+constexpr char LowCaseChar(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 void MakeUpper(char* chars, std::size_t count);
 void MakeLower(char* chars, std::size_t count);
 template <std::size_t N>

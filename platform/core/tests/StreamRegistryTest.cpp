@@ -350,6 +350,25 @@ TEST(SortedCollection, GrowthStopsAtTheMaximum) {
   EXPECT_EQ(out.Bytes()[3], 0x01);
 }
 
+// The caller's place is taken as given, order or not; a place outside the
+// list or a full list gives the item back.
+TEST(SortedCollection, AtInsertPlacesWhereItIsTold) {
+  TItemList list(2, 0);
+  EXPECT_EQ(list.AtInsert(0, Item(5)), nullptr);
+  EXPECT_EQ(list.AtInsert(0, Item(9)), nullptr);
+  EXPECT_EQ(list.Item(0)->key, 9);
+  EXPECT_EQ(list.Item(1)->key, 5);
+  EXPECT_NE(list.AtInsert(2, Item(1)), nullptr);  // full, and no growth step
+
+  TItemList growing(1, 4);
+  EXPECT_NE(growing.AtInsert(-1, Item(1)), nullptr);
+  EXPECT_NE(growing.AtInsert(1, Item(1)), nullptr);
+  EXPECT_EQ(growing.AtInsert(0, Item(1)), nullptr);
+  EXPECT_EQ(growing.AtInsert(1, Item(2)), nullptr);
+  EXPECT_EQ(growing.Count(), 2);
+  EXPECT_EQ(growing.Limit(), 5);
+}
+
 TEST(SortedCollection, RemovalAndVisiting) {
   TItemList list(8, 8);
   for (int key : {1, 2, 3, 4}) (void)list.Insert(Item(key));
@@ -394,7 +413,11 @@ TEST(SortedCollection, TellsTheDescendantOfEveryItemThatEntersOrLeaves) {
   for (int key : {3, 1, 2, 4, 5, 6}) (void)list.Insert(Item(key));
   auto refused = list.Insert(Item(2));  // equal key: not added
   EXPECT_NE(refused, nullptr);
-  EXPECT_EQ(list.added, (std::vector<std::int32_t>{3, 1, 2, 4, 5, 6}));
+  EXPECT_NE(list.AtInsert(9, Item(0)), nullptr);  // no such place: not added
+  EXPECT_EQ(list.AtInsert(6, Item(0)), nullptr);
+  EXPECT_EQ(list.added, (std::vector<std::int32_t>{3, 1, 2, 4, 5, 6, 0}));
+  (void)list.AtDelete(6);
+  list.removed.clear();
 
   (void)list.AtDelete(0);         // 1
   (void)list.Delete(list.At(0));  // 2

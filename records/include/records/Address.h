@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "dataframe/DataConnection.h"
 #include "dataframe/DataList.h"
@@ -76,6 +77,10 @@ class TAddressList : public TDataList {
   std::uint16_t GetListNameId() const override { return kAddressesNameId; }
   // The same resolved ZIP code and the same street apart from case.
   int CompareContents(const TDataObject& key, const TDataObject& item) const override;
+
+ protected:
+  // GetSortKey.
+  std::optional<platform::ShortString> SortKeyOf(const TDataObject& record) const override;
 };
 
 class TAddressConnection : public TDataConnection {

@@ -11,6 +11,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "dataframe/DataList.h"
 #include "dataframe/DataObject.h"
@@ -77,4 +78,8 @@ class TMarriageList : public TDataList {
   int Compare(const TStreamable& key1, const TStreamable& key2) const override;
   void MakeCurrent() override;
   std::uint16_t GetListNameId() const override { return kMarriagesNameId; }
+
+ protected:
+  // GetSortKey.
+  std::optional<platform::ShortString> SortKeyOf(const TDataObject& record) const override;
 };

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "dataframe/DataConnection.h"
 #include "dataframe/DataList.h"
@@ -87,6 +88,10 @@ class TPersonList : public TDataList {
   std::uint16_t GetListNameId() const override { return kPeopleNameId; }
   // The same last and common name apart from the case of a to z.
   int CompareContents(const TDataObject& key, const TDataObject& item) const override;
+
+ protected:
+  // GetSortKey.
+  std::optional<platform::ShortString> SortKeyOf(const TDataObject& record) const override;
 };
 
 class TPersonConnection : public TDataConnection {

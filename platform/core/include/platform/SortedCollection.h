@@ -69,6 +69,10 @@ class TSortedCollection : public TStreamable {
   // inserted, when an equal item is already there (unless Duplicates) or
   // the collection cannot grow.
   [[nodiscard]] std::unique_ptr<TStreamable> Insert(std::unique_ptr<TStreamable> item);
+  // Puts the item at index (0 .. Count) without comparing: for a caller
+  // that found the item's place itself. Gives the item back, not placed,
+  // when the index is out of range or the collection cannot grow.
+  [[nodiscard]] std::unique_ptr<TStreamable> AtInsert(int index, std::unique_ptr<TStreamable> item);
   // Removal without disposal: the caller gets the item (nullptr when the
   // index is out of range or the item is absent).
   std::unique_ptr<TStreamable> AtDelete(int index);
