@@ -139,8 +139,8 @@ void OnPopup(GtkComboBox* box, gpointer handle) {
   if (WindowRecord* r = FindRecord(static_cast<HWND>(handle))) DropComboList(*r);
 }
 
-// The arrow keys and the wheel step the choice of a closed box; Alt+Down
-// and F4 drop the list down.
+// The arrow keys and the wheel step the choice of a closed box; Alt+Down,
+// Alt+Up and F4 drop the list down.
 int Stepped(const WindowRecord& r, const GdkEvent* event) {
   const int last = static_cast<int>(r.comboEntries.size()) - 1;
   const int now = r.comboChosen;
@@ -162,18 +162,30 @@ int Stepped(const WindowRecord& r, const GdkEvent* event) {
   }
 }
 
+bool DropsTheList(const GdkEventKey& key) {
+  const bool alt = (key.state & GDK_MOD1_MASK) != 0;
+  switch (key.keyval) {
+    case GDK_KEY_F4: return !alt;  // with Alt it closes the window
+    case GDK_KEY_Down: case GDK_KEY_KP_Down: case GDK_KEY_Up: case GDK_KEY_KP_Up: return alt;
+    default: return false;
+  }
+}
+
 gboolean OnComboEvent(GtkWidget*, GdkEvent* event, gpointer handle) {
   if (event->type != GDK_KEY_PRESS && event->type != GDK_SCROLL) return FALSE;
   WindowRecord* r = FindRecord(static_cast<HWND>(handle));
   if (!r) return FALSE;
   if (event->type == GDK_KEY_PRESS) {
-    const guint key = event->key.keyval;
-    const bool alt = (event->key.state & GDK_MOD1_MASK) != 0;
-    if (key == GDK_KEY_F4 || (alt && (key == GDK_KEY_Down || key == GDK_KEY_KP_Down))) {
+    if (DropsTheList(event->key)) {
       DropComboList(*r);
       return TRUE;
     }
-    if (alt || (event->key.state & GDK_CONTROL_MASK)) return FALSE;
+    if (event->key.state & (GDK_MOD1_MASK | GDK_CONTROL_MASK)) return FALSE;
+  } else if (HandleAtOrAbove(wxWindow::FindFocus()) != r->handle) {
+    // The wheel is the focused window's, as on the old platform: a box
+    // that only lies under the pointer takes no step, nor does the
+    // toolkit's own box.
+    return TRUE;
   }
   int to = Stepped(*r, event);
   // A drop-down list's typed character goes to the next entry it begins.

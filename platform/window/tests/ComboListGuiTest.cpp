@@ -26,7 +26,7 @@ namespace {
 
 using namespace platform::testing;
 
-constexpr int kSortedBox = 241, kDropDownList = 242;
+constexpr int kSortedBox = 241, kDropDownList = 242, kListBox = 243;
 constexpr int kEntries = 16380;
 
 std::string Numbered(int n) {
@@ -50,7 +50,11 @@ class ComboLists : public ::testing::Test {
   void SetUp() override {
     sorted = dialog.MakeChild<TComboBox>(kSortedBox, 64);
     list = dialog.MakeChild<TComboBox>(kDropDownList, 64);
+    rows = dialog.MakeChild<TListBox>(kListBox);
     ASSERT_TRUE(dialog.Create());
+    dialog.Bind(ChildId(kListBox), [this](TMessage& m) {
+      if (m.LParamHi() == LBN_SELCHANGE) changed.push_back(kListBox);
+    });
     for (int id : {kSortedBox, kDropDownList})
       dialog.Bind(ChildId(id), [this, id](TMessage& m) {
         if (m.LParamHi() == CBN_SELCHANGE) changed.push_back(id);
@@ -81,6 +85,7 @@ class ComboLists : public ::testing::Test {
   TDialog dialog{nullptr, 240};
   TComboBox* sorted = nullptr;
   TComboBox* list = nullptr;
+  TListBox* rows = nullptr;
   std::vector<int> changed;
   std::vector<int> notes;  // the boxes' other notifications
   int edits = 0;           // CBN_EDITCHANGE
@@ -411,6 +416,49 @@ TEST_F(ComboLists, ARowClickedAfterThePointerCameTakesTheFocusAlongAndIsChosen) 
       EXPECT_EQ(box->GetSelIndex(), 8);
     }
   }
+}
+
+// The wheel steps the box that has the keyboard's focus, as the old
+// platform sent it there: a box under the pointer without the focus keeps
+// its choice, over its arrow and over its field, and a list box there
+// scrolls without choosing.
+TEST_F(ComboLists, TheWheelStepsOnlyTheBoxWithTheFocus) {
+  Fill(sorted);
+  sorted->SetSelIndex(10);
+  for (int i = 0; i < 100; ++i) rows->AddString(Numbered(i));
+  rows->SetSelIndex(5);
+  if (!FillChooseAndFocus(list, 20)) GTEST_SKIP() << "the X server gives this window no focus";
+  const wxRect field = Native(sorted)->GetScreenRect();
+  for (const wxPoint& at : {SteadyArrowOf(sorted), wxPoint(field.GetLeft() + 10, field.GetTop() + field.GetHeight() / 2)}) {
+    WheelScreenNatively(at.x, at.y, -2);
+    WheelScreenNatively(at.x, at.y, 1);
+    Settle();
+    EXPECT_EQ(sorted->GetSelIndex(), 10);
+    EXPECT_EQ(sorted->GetText(), Numbered(10));
+  }
+  const wxRect listBox = internal::ToolkitWindowOf(rows->HWindow())->GetScreenRect();
+  WheelScreenNatively(listBox.GetLeft() + 10, listBox.GetTop() + listBox.GetHeight() / 2, -3);
+  Settle();
+  EXPECT_GT(SendMessage(rows->HWindow(), LB_GETTOPINDEX, 0, 0), 0);
+  EXPECT_EQ(rows->GetSelIndex(), 5);
+  EXPECT_EQ(GetFocus(), list->HWindow());
+  EXPECT_TRUE(changed.empty());
+  EXPECT_EQ(list->GetSelIndex(), 20);
+
+  // The box with the focus steps; the other keeps its choice then.
+  const wxPoint arrow = ArrowOf(list);
+  WheelScreenNatively(arrow.x, arrow.y, -2);
+  Settle();
+  EXPECT_EQ(list->GetSelIndex(), 22);
+  ASSERT_TRUE(FocusNatively(sorted->HWindow()));
+  const wxPoint sortedArrow = ArrowOf(sorted);
+  WheelScreenNatively(sortedArrow.x, sortedArrow.y, 1);
+  WheelScreenNatively(arrow.x, arrow.y, 1);
+  Settle();
+  EXPECT_EQ(sorted->GetSelIndex(), 9);
+  EXPECT_EQ(sorted->GetText(), Numbered(9));
+  EXPECT_EQ(list->GetSelIndex(), 22);
+  EXPECT_EQ(changed, (std::vector<int>{kDropDownList, kDropDownList, kSortedBox}));
 }
 
 // A list dropped over its dialog, to look at.
