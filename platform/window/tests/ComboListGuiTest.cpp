@@ -131,9 +131,9 @@ TEST_F(ComboLists, TheListDroppedByTheKeyboardHoldsEveryEntryAndTakesThePick) {
     box->SetSelIndex(kEntries / 2);
     EXPECT_EQ(box->GetText(), Numbered(kEntries / 2));
     if (!FocusNatively(box->HWindow())) GTEST_SKIP() << "the X server gives this window no focus";
-    for (int key : {VK_DOWN, VK_F4}) {
+    for (auto [key, modifiers] : {std::pair{VK_DOWN, kAlt}, {VK_UP, kAlt}, {VK_F4, 0u}}) {
       notes.clear();
-      PressKeyNatively(key, key == VK_DOWN ? kAlt : 0);
+      PressKeyNatively(key, modifiers);
       ASSERT_TRUE(SettleUntil([&] { return Dropped(box) != nullptr; }));
       wxVListBox* shown = Dropped(box);
       EXPECT_EQ(shown->GetItemCount(), static_cast<std::size_t>(kEntries));
