@@ -94,19 +94,43 @@ void ShowArrowFor(WindowRecord& r, bool entries) {
     gtk_combo_box_set_button_sensitivity(GtkComboOf(r), entries ? GTK_SENSITIVITY_ON : GTK_SENSITIVITY_AUTO);
 }
 
+// A list that is down follows the entries: its mark stays on its entry.
 int Insert(WindowRecord& r, int at, std::string text) {
   std::vector<ComboEntry>& entries = r.comboEntries;
+  const int mark = ComboListMark(r.handle);
   if (entries.empty()) ShowArrowFor(r, true);
   entries.insert(entries.begin() + at, ComboEntry{std::move(text), 0});
   if (r.comboChosen >= at) ++r.comboChosen;
+  ComboListFollows(r, mark >= at ? mark + 1 : mark);
   return at;
 }
 
+void Delete(WindowRecord& r, int at) {
+  std::vector<ComboEntry>& entries = r.comboEntries;
+  const int mark = ComboListMark(r.handle);
+  entries.erase(entries.begin() + at);
+  if (entries.empty()) ShowArrowFor(r, false);
+  // A drop-down list shows no entry then; an edit field keeps its text.
+  if (r.comboChosen == at) {
+    if (ComboOf(r)) r.comboChosen = -1;
+    else Choose(r, -1);
+  } else if (r.comboChosen > at) {
+    --r.comboChosen;
+  }
+  ComboListFollows(r, mark == at ? -1 : mark > at ? mark - 1 : mark);
+}
+
 void Reset(WindowRecord& r) {
-  CloseComboList(r.handle);
   if (!r.comboEntries.empty()) ShowArrowFor(r, false);
   r.comboEntries.clear();
   Choose(r, -1);
+  ComboListFollows(r, -1);
+}
+
+// The choice from the program; a list that is down marks it.
+void ChooseFromProgram(WindowRecord& r, int i) {
+  Choose(r, i);
+  ComboListFollows(r, r.comboChosen);
 }
 
 // The toolkit's entry is about to take text. The limit holds what the user
@@ -264,6 +288,13 @@ void UserChoosesComboEntry(HWND h, int index) {
   if ((r = FindRecord(h))) Notify(*r, CBN_SELENDOK);
 }
 
+void UserMarksComboEntry(HWND h, int index) {
+  WindowRecord* r = FindRecord(h);
+  if (!r || !ComboOf(*r) || index < 0 || index == r->comboChosen) return;
+  Choose(*r, index);
+  Notify(*r, CBN_SELCHANGE);
+}
+
 int ComboEntryAfter(const WindowRecord& r, int after, const std::string& prefix) {
   return Find(r, after, prefix, false);
 }
@@ -320,22 +351,14 @@ bool ComboBoxProcedure(WindowRecord& r, TMessage& m) {
         m.Result = CB_ERR;
         return true;
       }
-      CloseComboList(r.handle);
-      entries.erase(entries.begin() + index);
-      if (entries.empty()) ShowArrowFor(r, false);
-      // A drop-down list shows no entry then; an edit field keeps its text.
-      if (r.comboChosen == index) {
-        if (combo) r.comboChosen = -1;
-        else Choose(r, -1);
-      }
-      else if (r.comboChosen > index) --r.comboChosen;
+      Delete(r, index);
       m.Result = count - 1;
       return true;
     case CB_RESETCONTENT: Reset(r); return true;
     case CB_GETCOUNT: m.Result = count; return true;
     case CB_GETCURSEL: m.Result = r.comboChosen < 0 ? CB_ERR : r.comboChosen; return true;
     case CB_SETCURSEL:
-      Choose(r, inRange ? index : -1);
+      ChooseFromProgram(r, inRange ? index : -1);
       m.Result = inRange ? index : CB_ERR;
       return true;
     case CB_GETLBTEXT: {
@@ -355,7 +378,7 @@ bool ComboBoxProcedure(WindowRecord& r, TMessage& m) {
     case CB_FINDSTRINGEXACT: m.Result = Find(r, index, TextParam(m.LParam), true); return true;
     case CB_SELECTSTRING: {
       const int found = Find(r, index, TextParam(m.LParam), false);
-      if (found >= 0) Choose(r, found);
+      if (found >= 0) ChooseFromProgram(r, found);
       m.Result = found;
       return true;
     }

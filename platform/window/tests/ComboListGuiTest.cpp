@@ -9,6 +9,7 @@
 #include <wx/vlbox.h>
 
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "platform/ControlMessages.h"
 #include "platform/Dialog.h"
 #include "platform/GuiHarness.h"
+#include "platform/MessageBox.h"
 #include "platform/VirtualKeys.h"
 #include "platform/WindowApi.h"
 #include "platform/internal/Injection.h"
@@ -127,11 +129,13 @@ TEST_F(ComboLists, ASortedBoxKeepsItsOrderAndItsChoiceFollowsItsEntry) {
 TEST_F(ComboLists, TheListDroppedByTheKeyboardHoldsEveryEntryAndTakesThePick) {
   for (TComboBox* box : {sorted, list}) {
     SCOPED_TRACE(box == sorted ? "drop-down" : "drop-down list");
+    const bool field = box == sorted;  // which takes each entry the mark moves to
     Fill(box);
     box->SetSelIndex(kEntries / 2);
     EXPECT_EQ(box->GetText(), Numbered(kEntries / 2));
     if (!FocusNatively(box->HWindow())) GTEST_SKIP() << "the X server gives this window no focus";
     for (auto [key, modifiers] : {std::pair{VK_DOWN, kAlt}, {VK_UP, kAlt}, {VK_F4, 0u}}) {
+      box->SetSelIndex(kEntries / 2);
       notes.clear();
       PressKeyNatively(key, modifiers);
       ASSERT_TRUE(SettleUntil([&] { return Dropped(box) != nullptr; }));
@@ -144,14 +148,16 @@ TEST_F(ComboLists, TheListDroppedByTheKeyboardHoldsEveryEntryAndTakesThePick) {
       EXPECT_EQ(under.GetTop(), at.GetBottom() + 1);
       EXPECT_EQ(under.GetLeft(), at.GetLeft());
       EXPECT_EQ(under.GetWidth(), at.GetWidth());
-      // Escape keeps the choice; the keys go on to the box.
+      // Escape chooses nothing; the keys go on to the box. A drop-down list
+      // keeps its choice, a field the entry the mark brought it.
       PressKeyNatively(VK_DOWN);
       PressKeyNatively(VK_ESCAPE);
       Settle();
       EXPECT_EQ(Dropped(box), nullptr);
-      EXPECT_EQ(box->GetSelIndex(), kEntries / 2);
+      EXPECT_EQ(box->GetSelIndex(), field ? kEntries / 2 + 1 : kEntries / 2);
       EXPECT_EQ(GetFocus(), box->HWindow());
-      EXPECT_EQ(notes, (std::vector<int>{CBN_DROPDOWN, CBN_SELENDCANCEL, CBN_CLOSEUP}));
+      EXPECT_EQ(notes, field ? (std::vector<int>{CBN_DROPDOWN, CBN_SELCHANGE, CBN_SELENDCANCEL, CBN_CLOSEUP})
+                             : (std::vector<int>{CBN_DROPDOWN, CBN_SELENDCANCEL, CBN_CLOSEUP}));
     }
     // To the last entry, page by page and with End, and chosen with Enter.
     notes.clear();
@@ -174,7 +180,9 @@ TEST_F(ComboLists, TheListDroppedByTheKeyboardHoldsEveryEntryAndTakesThePick) {
     EXPECT_EQ(box->GetText(), Numbered(kEntries - 1));
     EXPECT_EQ(box->GetItemData(box->GetSelIndex()), kEntries - 1);
     EXPECT_EQ(GetFocus(), box->HWindow());
-    EXPECT_EQ(notes, (std::vector<int>{CBN_DROPDOWN, CBN_SELCHANGE, CBN_SELENDOK, CBN_CLOSEUP}));
+    EXPECT_EQ(notes, field ? (std::vector<int>{CBN_DROPDOWN, CBN_SELCHANGE, CBN_SELCHANGE, CBN_SELCHANGE,
+                                               CBN_SELCHANGE, CBN_SELENDOK, CBN_CLOSEUP})
+                           : (std::vector<int>{CBN_DROPDOWN, CBN_SELCHANGE, CBN_SELENDOK, CBN_CLOSEUP}));
     // Home, then the entry after it.
     PressKeyNatively(VK_DOWN, kAlt);
     ASSERT_TRUE(SettleUntil([&] { return Dropped(box) != nullptr; }));
@@ -184,7 +192,9 @@ TEST_F(ComboLists, TheListDroppedByTheKeyboardHoldsEveryEntryAndTakesThePick) {
     Settle();
     EXPECT_EQ(box->GetSelIndex(), 1);
   }
-  EXPECT_EQ(changed, (std::vector<int>{kSortedBox, kSortedBox, kDropDownList, kDropDownList}));
+  std::vector<int> fromUser(3 + 4 + 2, kSortedBox);
+  fromUser.insert(fromUser.end(), 2, kDropDownList);
+  EXPECT_EQ(changed, fromUser);
 
   // Typed text, no entry chosen: the list drops down at the first entry
   // that starts with it; the program drops it down too.
@@ -225,6 +235,143 @@ TEST_F(ComboLists, TheArrowKeysStepAClosedBoxThroughEveryEntry) {
     Settle();
     EXPECT_EQ(box->GetSelIndex(), 400);
   }
+}
+
+// As the mark moves in the dropped list of a box with an edit field, the
+// field takes the marked entry's text and the box chooses it, told each
+// time; Escape then takes the list up and leaves the field as it is.
+TEST_F(ComboLists, TheFieldOfADroppedBoxTakesEachEntryTheMarkMovesTo) {
+  if (!FillChooseAndFocus(sorted, 10)) GTEST_SKIP() << "the X server gives this window no focus";
+  PressKeyNatively(VK_DOWN, kAlt);
+  ASSERT_TRUE(SettleUntil([&] { return Dropped(sorted) != nullptr; }));
+  constexpr int kPageOn = -1, kPageBack = -2;  // a page of rows from where the mark was
+  struct Step {
+    int key;
+    int entry;
+    bool told;
+  };
+  int mark = 10;
+  for (const Step& step : {Step{VK_DOWN, 11, true}, Step{VK_NEXT, kPageOn, true}, Step{VK_END, kEntries - 1, true},
+                           Step{VK_DOWN, kEntries - 1, false}, Step{VK_PRIOR, kPageBack, true},
+                           Step{VK_HOME, 0, true}, Step{VK_UP, 0, false}, Step{VK_DOWN, 1, true}}) {
+    SCOPED_TRACE(step.key);
+    changed.clear();
+    PressKeyNatively(step.key);
+    Settle();
+    ASSERT_NE(Dropped(sorted), nullptr);
+    const int now = Dropped(sorted)->GetSelection();
+    if (step.entry == kPageOn) EXPECT_GT(now, mark + 5);
+    else if (step.entry == kPageBack) EXPECT_LT(now, mark - 5);
+    else EXPECT_EQ(now, step.entry);
+    mark = now;
+    EXPECT_EQ(sorted->GetText(), Numbered(mark));
+    EXPECT_EQ(sorted->GetSelIndex(), mark);
+    EXPECT_EQ(changed, step.told ? std::vector<int>{kSortedBox} : std::vector<int>{});
+  }
+  notes.clear();
+  PressKeyNatively(VK_ESCAPE);
+  Settle();
+  EXPECT_EQ(Dropped(sorted), nullptr);
+  EXPECT_EQ(sorted->GetText(), Numbered(1));
+  EXPECT_EQ(sorted->GetSelIndex(), 1);
+  EXPECT_EQ(notes, (std::vector<int>{CBN_SELENDCANCEL, CBN_CLOSEUP}));
+}
+
+// Tab in a dropped list chooses the marked entry and goes on as one Tab in
+// the dialog does, Shift+Tab back.
+TEST_F(ComboLists, TabInADroppedListChoosesAndMovesTheFocusOn) {
+  for (TComboBox* box : {sorted, list}) {
+    for (int i = 0; i < 20; ++i) box->AddString(Numbered(i));
+    box->SetSelIndex(3);
+  }
+  if (!FocusNatively(sorted->HWindow())) GTEST_SKIP() << "the X server gives this window no focus";
+  const HWND ok = GetDlgItem(dialog.HWindow(), IDOK);
+  const struct {
+    TComboBox* box;
+    int downs;
+    unsigned modifiers;
+    HWND then;
+    int chosen;
+  } steps[] = {{sorted, 1, 0, list->HWindow(), 4}, {list, 2, kShift, sorted->HWindow(), 5}, {sorted, 0, kShift, rows->HWindow(), 4},
+               {list, 0, 0, ok, 5}};
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.box == sorted ? "drop-down" : "drop-down list");
+    ASSERT_TRUE(FocusNatively(step.box->HWindow()));
+    notes.clear();
+    PressKeyNatively(VK_DOWN, kAlt);
+    ASSERT_TRUE(SettleUntil([&] { return Dropped(step.box) != nullptr; }));
+    for (int i = 0; i < step.downs; ++i) PressKeyNatively(VK_DOWN);
+    PressKeyNatively(VK_TAB, step.modifiers);
+    Settle();
+    EXPECT_EQ(Dropped(step.box), nullptr);
+    EXPECT_EQ(step.box->GetSelIndex(), step.chosen);
+    EXPECT_EQ(step.box->GetText(), Numbered(step.chosen));
+    EXPECT_EQ(GetFocus(), step.then);
+    EXPECT_EQ(notes, step.downs ? (std::vector<int>{CBN_DROPDOWN, CBN_SELCHANGE, CBN_SELENDOK, CBN_CLOSEUP})
+                                : (std::vector<int>{CBN_DROPDOWN, CBN_SELENDOK, CBN_CLOSEUP}));
+  }
+}
+
+// What the program does to the entries while the list is down, the list
+// shows: every entry a row, the mark on the entry it was on (none once that
+// entry goes), or on the entry the program chooses; Enter takes the mark.
+TEST_F(ComboLists, ADroppedListFollowsTheEntriesAsTheProgramChangesThem) {
+  for (int i = 0; i < 40; ++i) list->AddString(Numbered(i));
+  list->SetSelIndex(20);
+  if (!FocusNatively(list->HWindow())) GTEST_SKIP() << "the X server gives this window no focus";
+  PressKeyNatively(VK_DOWN, kAlt);
+  ASSERT_TRUE(SettleUntil([&] { return Dropped(list) != nullptr; }));
+  const struct {
+    const char* change;
+    std::function<void()> make;
+    const char* marked;  // nullptr: none
+  } changes[] = {
+      {"inserted before", [&] { list->InsertString("First", 0); }, "Entry 00020"},
+      {"added after", [&] { list->AddString("Last"); }, "Entry 00020"},
+      {"deleted before", [&] { list->DeleteString(1); }, "Entry 00020"},
+      {"the marked one deleted", [&] { list->DeleteString(list->FindExactString("Entry 00020")); }, nullptr},
+      {"chosen", [&] { list->SetSelIndex(30); }, "Entry 00031"},
+      {"chosen by its text", [&] { list->SetSelString("Entry 0000"); }, "Entry 00001"},
+      {"emptied", [&] { list->ClearList(); }, nullptr},
+      {"filled again", [&] {
+         for (const char* s : {"one", "two", "three"}) list->AddString(s);
+       }, nullptr},
+      {"chosen again", [&] { list->SetSelIndex(1); }, "two"},
+  };
+  for (const auto& [change, make, marked] : changes) {
+    SCOPED_TRACE(change);
+    make();
+    Settle();
+    wxVListBox* shown = Dropped(list);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(static_cast<int>(shown->GetItemCount()), list->GetCount());
+    const int mark = shown->GetSelection();
+    EXPECT_EQ(mark >= 0 ? list->GetString(mark) : std::string(), marked ? marked : "");
+    if (mark >= 0) {
+      EXPECT_TRUE(shown->IsRowVisible(static_cast<std::size_t>(mark)));
+    }
+  }
+  PressKeyNatively(VK_DOWN);
+  PressKeyNatively(VK_RETURN);
+  Settle();
+  EXPECT_EQ(Dropped(list), nullptr);
+  EXPECT_EQ(list->GetText(), "three");
+
+  // A sorted box puts an entry at its place, and the mark stays on its own.
+  for (const char* s : {"b", "d", "f"}) sorted->AddString(s);
+  sorted->SetSelIndex(1);
+  ASSERT_TRUE(FocusNatively(sorted->HWindow()));
+  PressKeyNatively(VK_DOWN, kAlt);
+  ASSERT_TRUE(SettleUntil([&] { return Dropped(sorted) != nullptr; }));
+  sorted->AddString("a");
+  sorted->AddString("e");
+  Settle();
+  EXPECT_EQ(Dropped(sorted)->GetItemCount(), 5u);
+  EXPECT_EQ(Dropped(sorted)->GetSelection(), 2);
+  PressKeyNatively(VK_RETURN);
+  Settle();
+  EXPECT_EQ(sorted->GetSelIndex(), 2);
+  EXPECT_EQ(sorted->GetText(), "d");
 }
 
 // A name typed while the list is down goes into the edit field, within its
