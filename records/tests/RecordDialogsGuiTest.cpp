@@ -347,6 +347,52 @@ TEST_F(RecordDialogs, LinkBoxesShowLongEntriesWholeAndKeepTheirLinks) {
   }
 }
 
+// In a link box's dropped list one Tab picks the marked address and goes
+// on to the next box, Shift+Tab back; OK keeps the links so picked.
+TEST_F(RecordDialogs, TabInALinkBoxsDroppedListPicksTheAddressAndMovesOn) {
+  using namespace platform::testing;
+  for (const char* street : {"1 First St", "2 Second St", "3 Third St"}) {
+    auto address = std::make_unique<TAddress>();
+    address->Street = street;
+    ASSERT_EQ(book->GetAddresses().Insert(std::move(address)), nullptr);
+  }
+  const auto addressAt = [this](int i) { return static_cast<const TDataObject*>(book->GetAddresses().ItemAt(i)); };
+  TPerson* person = AddPerson("Ann", "Lee");
+  person->Current.SetTargetId(addressAt(0)->Id());
+  const auto dropped = [](HWND box) { return SendMessage(box, platform::CB_GETDROPPEDSTATE, 0, 0) == 1; };
+  bool focused = false;
+  ModalScript script;
+  script.OnDialog("Edit Existing Person", [&](HWND d) {
+    const HWND current = GetDlgItem(d, 13022), work = GetDlgItem(d, 13029);
+    focused = FocusNatively(current);
+    if (focused) {
+      PressKeyNatively(platform::VK_DOWN, kAlt);
+      EXPECT_TRUE(dropped(current));
+      PressKeyNatively(platform::VK_DOWN);
+      PressKeyNatively(platform::VK_TAB);
+      PumpMessages();
+      EXPECT_FALSE(dropped(current));
+      EXPECT_EQ(platform::GetFocus(), work);
+      EXPECT_EQ(GetDlgItemText(d, 13022), addressAt(1)->GetText().str());
+      PressKeyNatively(platform::VK_DOWN, kAlt);
+      EXPECT_TRUE(dropped(work));
+      PressKeyNatively(platform::VK_DOWN);
+      PressKeyNatively(platform::VK_TAB, kShift);
+      PumpMessages();
+      EXPECT_FALSE(dropped(work));
+      EXPECT_EQ(platform::GetFocus(), current);
+      EXPECT_EQ(GetDlgItemText(d, 13029), addressAt(0)->GetText().str());
+    }
+    Click(GetDlgItem(d, IDOK));
+  });
+  ASSERT_TRUE(book->GetPersons().EditItem(nullptr, person));
+  EXPECT_TRUE(script.AllMet());
+  if (!focused) GTEST_SKIP() << "the X server gives this window no focus";
+  EXPECT_EQ(person->Current.TargetId(), addressAt(1)->Id());
+  EXPECT_EQ(person->Work.TargetId(), addressAt(0)->Id());
+  EXPECT_EQ(book->GetAddresses().Count(), 3);
+}
+
 }  // namespace
 
 // F1 on each control of each record dialog shows that control's topic; the
