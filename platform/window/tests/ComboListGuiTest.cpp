@@ -4,11 +4,15 @@
 // chosen one (or the first that starts with the typed text) marked.
 #include <gtest/gtest.h>
 #include <wx/choice.h>
+#include <wx/image.h>
+#include <wx/imagpng.h>
+#include <wx/settings.h>
 #include <wx/uiaction.h>
 #include <wx/utils.h>
 #include <wx/vlbox.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -608,15 +612,56 @@ TEST_F(ComboLists, TheWheelStepsOnlyTheBoxWithTheFocus) {
   EXPECT_EQ(changed, (std::vector<int>{kDropDownList, kDropDownList, kSortedBox}));
 }
 
-// A list dropped over its dialog, to look at.
+bool Near(const wxColour& a, const wxColour& b) {
+  return std::abs(a.Red() - b.Red()) + std::abs(a.Green() - b.Green()) + std::abs(a.Blue() - b.Blue()) < 48;
+}
+
+wxColour PixelAt(const wxImage& image, const wxPoint& at) {
+  return wxColour(image.GetRed(at.x, at.y), image.GetGreen(at.x, at.y), image.GetBlue(at.x, at.y));
+}
+
+// A list dropped over its dialog, as the screen shows it: the list's
+// window lies on the screen and over the dialog, every row in view is
+// written on the list's own ground, and the chosen entry's row is marked.
 TEST_F(ComboLists, ADroppedListIsDrawnOverItsDialog) {
   Fill(list);
   list->SetSelIndex(kEntries - 2);
   if (!FocusNatively(list->HWindow())) GTEST_SKIP() << "the X server gives this window no focus";
   SendMessage(list->HWindow(), CB_SHOWDROPDOWN, 1, 0);
-  ASSERT_NE(Dropped(list), nullptr);
+  wxVListBox* shown = Dropped(list);
+  ASSERT_NE(shown, nullptr);
   Settle();
-  EXPECT_TRUE(RenderScreenToPng(OutputDir() + "/combo-dropped-list.png"));
+  const std::string path = OutputDir() + "/combo-dropped-list.png";
+  ASSERT_TRUE(RenderScreenToPng(path));
+  if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxImage::AddHandler(new wxPNGHandler);
+  wxImage screen;
+  ASSERT_TRUE(screen.LoadFile(path, wxBITMAP_TYPE_PNG));
+
+  const wxRect listAt = shown->GetScreenRect();
+  EXPECT_TRUE(wxRect(0, 0, screen.GetWidth(), screen.GetHeight()).Contains(listAt));
+  EXPECT_TRUE(internal::ToolkitWindowOf(dialog.HWindow())->GetScreenRect().Intersects(listAt));
+  // The OK button lies under it.
+  EXPECT_TRUE(internal::ToolkitWindowOf(GetDlgItem(dialog.HWindow(), IDOK))->GetScreenRect().Intersects(listAt));
+  const int first = static_cast<int>(shown->GetVisibleRowsBegin());
+  EXPECT_TRUE(shown->IsRowVisible(kEntries - 2));
+  int rowsSeen = 0;
+  for (int row = first; row < kEntries; ++row) {
+    wxRect at = shown->GetItemRect(static_cast<std::size_t>(row));
+    at.SetPosition(shown->ClientToScreen(at.GetPosition()));
+    if (!listAt.Contains(at)) break;
+    SCOPED_TRACE(row);
+    ++rowsSeen;
+    const wxColour ground = PixelAt(screen, wxPoint(at.GetRight() - 4, at.GetTop() + at.GetHeight() / 2));
+    EXPECT_TRUE(Near(ground, wxSystemSettings::GetColour(row == kEntries - 2 ? wxSYS_COLOUR_HIGHLIGHT
+                                                                              : wxSYS_COLOUR_LISTBOX)))
+        << ground.GetAsString(wxC2S_HTML_SYNTAX);
+    int written = 0;
+    for (int y = at.GetTop(); y <= at.GetBottom(); ++y)
+      for (int x = at.GetLeft(); x < at.GetLeft() + at.GetWidth() / 2; ++x)
+        if (!Near(PixelAt(screen, wxPoint(x, y)), ground)) ++written;
+    EXPECT_GT(written, 20) << "no text in the row";
+  }
+  EXPECT_GE(rowsSeen, 8);
   SendMessage(list->HWindow(), CB_SHOWDROPDOWN, 0, 0);
 }
 
