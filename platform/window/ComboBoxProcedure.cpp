@@ -127,6 +127,14 @@ void Reset(WindowRecord& r) {
   ComboListFollows(r, -1);
 }
 
+// The entry the user takes from the list fills the edit field selected, so
+// that what is typed next replaces it, as on the old platform.
+void UserTakes(WindowRecord& r, int index) {
+  if (!ChoiceOf(r)) return;
+  Choose(r, index);
+  if (wxComboBox* combo = ComboOf(r)) combo->SelectAll();
+}
+
 // The choice from the program; a list that is down marks it.
 void ChooseFromProgram(WindowRecord& r, int i) {
   Choose(r, i);
@@ -283,7 +291,7 @@ void UserChoosesComboEntry(HWND h, int index) {
   WindowRecord* r = FindRecord(h);
   if (!r) return;
   const bool changed = index != r->comboChosen;
-  ChooseComboEntry(*r, index);
+  UserTakes(*r, index);
   if (changed) Notify(*r, CBN_SELCHANGE);
   if ((r = FindRecord(h))) Notify(*r, CBN_SELENDOK);
 }
@@ -291,7 +299,7 @@ void UserChoosesComboEntry(HWND h, int index) {
 void UserMarksComboEntry(HWND h, int index) {
   WindowRecord* r = FindRecord(h);
   if (!r || !ComboOf(*r) || index < 0 || index == r->comboChosen) return;
-  Choose(*r, index);
+  UserTakes(*r, index);
   Notify(*r, CBN_SELCHANGE);
 }
 

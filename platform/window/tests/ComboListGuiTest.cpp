@@ -279,6 +279,17 @@ TEST_F(ComboLists, TheFieldOfADroppedBoxTakesEachEntryTheMarkMovesTo) {
   EXPECT_EQ(sorted->GetText(), Numbered(1));
   EXPECT_EQ(sorted->GetSelIndex(), 1);
   EXPECT_EQ(notes, (std::vector<int>{CBN_SELENDCANCEL, CBN_CLOSEUP}));
+
+  // The entry comes in selected: what is typed next replaces it.
+  PressKeyNatively(VK_DOWN, kAlt);
+  ASSERT_TRUE(SettleUntil([&] { return Dropped(sorted) != nullptr; }));
+  PressKeyNatively(VK_DOWN);
+  TypeTextNatively("entry 1");
+  Settle();
+  EXPECT_EQ(sorted->GetText(), "entry 1");
+  EXPECT_EQ(sorted->GetSelIndex(), -1);
+  EXPECT_EQ(Dropped(sorted)->GetSelection(), 10000);
+  PressKeyNatively(VK_ESCAPE);
 }
 
 // Tab in a dropped list chooses the marked entry and goes on as one Tab in
