@@ -347,6 +347,42 @@ TEST_F(RecordDialogs, LinkBoxesShowLongEntriesWholeAndKeepTheirLinks) {
   }
 }
 
+// The wheel over an address box while the user types a name leaves the
+// box's link alone: OK keeps the person's address.
+TEST_F(RecordDialogs, TheWheelOverAnAddressBoxWhileTypingANameKeepsItsLink) {
+  using namespace platform::testing;
+  for (const char* street : {"1 First St", "2 Second St", "3 Third St"}) {
+    auto address = std::make_unique<TAddress>();
+    address->Street = street;
+    ASSERT_EQ(book->GetAddresses().Insert(std::move(address)), nullptr);
+  }
+  const TObjectId home = static_cast<const TDataObject*>(book->GetAddresses().ItemAt(1))->Id();
+  TPerson* person = AddPerson("Ann", "Lee");
+  person->Current.SetTargetId(home);
+  bool focused = false;
+  std::string typed;
+  ModalScript script;
+  script.OnDialog("Edit Existing Person", [&](HWND d) {
+    const std::string shown = GetDlgItemText(d, 13022);
+    focused = FocusNatively(GetDlgItem(d, 13024));
+    if (focused) {
+      TypeTextNatively("e");
+      EXPECT_TRUE(WheelComboArrowNatively(GetDlgItem(d, 13022), -2));
+      PumpMessages();
+      EXPECT_EQ(GetDlgItemText(d, 13022), shown);
+      EXPECT_EQ(platform::GetFocus(), GetDlgItem(d, 13024));
+      typed = GetDlgItemText(d, 13024);
+      EXPECT_NE(typed.find('e'), std::string::npos);
+    }
+    Click(GetDlgItem(d, IDOK));
+  });
+  ASSERT_TRUE(book->GetPersons().EditItem(nullptr, person));
+  EXPECT_TRUE(script.AllMet());
+  if (!focused) GTEST_SKIP() << "the X server gives this window no focus";
+  EXPECT_EQ(person->First.str(), typed);
+  EXPECT_EQ(person->Current.TargetId(), home);
+}
+
 // In a link box's dropped list one Tab picks the marked address and goes
 // on to the next box, Shift+Tab back; OK keeps the links so picked.
 TEST_F(RecordDialogs, TabInALinkBoxsDroppedListPicksTheAddressAndMovesOn) {
