@@ -149,7 +149,8 @@ TEST_F(ExitKey, AltF4InAControlClosesThroughExitAndItsQuestion) {
 }
 
 // From the keyboard, where the program starts: the focus is in "Type of
-// data", whose list Alt+F4 must not drop.
+// data", whose list Alt+F4 must not drop, and which closes the window from
+// its dropped list as well.
 TEST_F(ExitKey, AltF4OnTheKeyboardClosesTheWindowJustStarted) {
   StartOnSmallBook();
   const platform::HWND box = Control(idTypeCombo);
@@ -164,6 +165,10 @@ TEST_F(ExitKey, AltF4OnTheKeyboardClosesTheWindowJustStarted) {
   }
   ASSERT_TRUE(platform::IsWindow(Window()));
   EXPECT_EQ(platform::SendMessage(box, platform::CB_GETDROPPEDSTATE, 0, 0), 0);
+  // With its list down too, which goes up unchosen.
+  platform::testing::PressKeyNatively(platform::VK_DOWN, kAlt);
+  ASSERT_EQ(platform::SendMessage(box, platform::CB_GETDROPPEDSTATE, 0, 0), 1);
+  platform::testing::PressKeyNatively(platform::VK_DOWN);
   const platform::HWND window = Window();
   ModalScript script;
   script.OnMessageBox("has changed.  Save file?", platform::IDNO);

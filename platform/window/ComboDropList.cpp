@@ -193,15 +193,18 @@ void MoveMark(int delta) {
   UserMarksComboEntry(dropped.combo, list->GetSelection());
 }
 
-// Tab chooses the marked entry and goes on to the box as one Tab, which
-// moves the focus on (Shift+Tab back).
-void ChooseAndTab(const GdkEventKey& key) {
+// The list taken up, the key goes on to the box as the keyboard sent it:
+// Tab moves the focus on (Shift+Tab back), as one Tab in the dialog does,
+// and Alt+F4 closes the window.
+void TakeUpAndPassOn(const GdkEventKey& key, int virtualKey, bool choose) {
   const HWND combo = dropped.combo;
-  TakeUp(dropped.popup->list->GetSelection(), true);
+  TakeUp(choose ? dropped.popup->list->GetSelection() : -1, choose);
   if (!FindRecord(combo)) return;
-  NoteModifiers((key.state & GDK_CONTROL_MASK) != 0, (key.state & GDK_SHIFT_MASK) != 0, false);
-  NativeScope scope(combo, WM_KEYDOWN);
-  Deliver(combo, WM_KEYDOWN, VK_TAB, KeyMessageData(false, false));
+  const bool alt = Alt(key);
+  NoteModifiers((key.state & GDK_CONTROL_MASK) != 0, (key.state & GDK_SHIFT_MASK) != 0, alt);
+  const unsigned message = alt ? WM_SYSKEYDOWN : WM_KEYDOWN;
+  NativeScope scope(combo, message);
+  Deliver(combo, message, static_cast<WPARAM>(virtualKey), KeyMessageData(alt, false));
 }
 
 gboolean OnKey(const GdkEventKey& key) {
@@ -216,10 +219,12 @@ gboolean OnKey(const GdkEventKey& key) {
     case GDK_KEY_Page_Down: case GDK_KEY_KP_Page_Down: MoveMark(list->PageRows()); break;
     case GDK_KEY_Home: case GDK_KEY_KP_Home: MoveMark(DropList::kFirst); break;
     case GDK_KEY_End: case GDK_KEY_KP_End: MoveMark(DropList::kLast); break;
-    case GDK_KEY_Return: case GDK_KEY_KP_Enter: case GDK_KEY_ISO_Enter: case GDK_KEY_F4:
-      TakeUp(list->GetSelection(), true);
+    case GDK_KEY_F4:
+      if (Alt(key)) TakeUpAndPassOn(key, VK_F4, false);
+      else TakeUp(list->GetSelection(), true);
       break;
-    case GDK_KEY_Tab: case GDK_KEY_KP_Tab: case GDK_KEY_ISO_Left_Tab: ChooseAndTab(key); break;
+    case GDK_KEY_Return: case GDK_KEY_KP_Enter: case GDK_KEY_ISO_Enter: TakeUp(list->GetSelection(), true); break;
+    case GDK_KEY_Tab: case GDK_KEY_KP_Tab: case GDK_KEY_ISO_Left_Tab: TakeUpAndPassOn(key, VK_TAB, true); break;
     case GDK_KEY_Escape: TakeUp(-1, false); break;
     default: OnTyping(key); break;
   }
