@@ -70,6 +70,13 @@ class RecordDialogs : public ::testing::Test {
     EXPECT_EQ(book->GetZipCodes().Insert(std::move(z)), nullptr);
     return kept;
   }
+  void AddThreeAddresses() {
+    for (const char* street : {"1 First St", "2 Second St", "3 Third St"}) {
+      auto address = std::make_unique<TAddress>();
+      address->Street = street;
+      EXPECT_EQ(book->GetAddresses().Insert(std::move(address)), nullptr);
+    }
+  }
   TPerson* AddPerson(std::string_view common, std::string_view last) {
     auto p = std::make_unique<TPerson>();
     p->CommonName = common;
@@ -351,11 +358,7 @@ TEST_F(RecordDialogs, LinkBoxesShowLongEntriesWholeAndKeepTheirLinks) {
 // box's link alone: OK keeps the person's address.
 TEST_F(RecordDialogs, TheWheelOverAnAddressBoxWhileTypingANameKeepsItsLink) {
   using namespace platform::testing;
-  for (const char* street : {"1 First St", "2 Second St", "3 Third St"}) {
-    auto address = std::make_unique<TAddress>();
-    address->Street = street;
-    ASSERT_EQ(book->GetAddresses().Insert(std::move(address)), nullptr);
-  }
+  AddThreeAddresses();
   const TObjectId home = static_cast<const TDataObject*>(book->GetAddresses().ItemAt(1))->Id();
   TPerson* person = AddPerson("Ann", "Lee");
   person->Current.SetTargetId(home);
@@ -387,11 +390,7 @@ TEST_F(RecordDialogs, TheWheelOverAnAddressBoxWhileTypingANameKeepsItsLink) {
 // on to the next box, Shift+Tab back; OK keeps the links so picked.
 TEST_F(RecordDialogs, TabInALinkBoxsDroppedListPicksTheAddressAndMovesOn) {
   using namespace platform::testing;
-  for (const char* street : {"1 First St", "2 Second St", "3 Third St"}) {
-    auto address = std::make_unique<TAddress>();
-    address->Street = street;
-    ASSERT_EQ(book->GetAddresses().Insert(std::move(address)), nullptr);
-  }
+  AddThreeAddresses();
   const auto addressAt = [this](int i) { return static_cast<const TDataObject*>(book->GetAddresses().ItemAt(i)); };
   TPerson* person = AddPerson("Ann", "Lee");
   person->Current.SetTargetId(addressAt(0)->Id());
