@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "appframe/HelpDialog.h"
+#include "platform/ControlMessages.h"
 #include "platform/GuiHarness.h"
 #include "platform/Help.h"
 #include "platform/MessageBox.h"
@@ -143,6 +144,35 @@ TEST_F(ExitKey, AltF4InAControlClosesThroughExitAndItsQuestion) {
   ModalScript script;
   script.OnMessageBox("has changed.  Save file?", platform::IDNO);
   PressKey(Control(idTypeCombo), platform::VK_F4, kAlt);
+  PumpMessages();
+  EXPECT_FALSE(platform::IsWindow(window));
+}
+
+// From the keyboard, where the program starts: the focus is in "Type of
+// data", whose list Alt+F4 must not drop, and which closes the window from
+// its dropped list as well.
+TEST_F(ExitKey, AltF4OnTheKeyboardClosesTheWindowJustStarted) {
+  StartOnSmallBook();
+  const platform::HWND box = Control(idTypeCombo);
+  Change();
+  if (!platform::testing::FocusNatively(box)) GTEST_SKIP() << "the X server gives this window no focus";
+  {
+    ModalScript script;
+    script.OnMessageBox("has changed.  Save file?", platform::IDCANCEL);
+    platform::testing::PressKeyNatively(platform::VK_F4, kAlt);
+    PumpMessages();
+    EXPECT_TRUE(script.AllMet());
+  }
+  ASSERT_TRUE(platform::IsWindow(Window()));
+  EXPECT_EQ(platform::SendMessage(box, platform::CB_GETDROPPEDSTATE, 0, 0), 0);
+  // With its list down too, which goes up unchosen.
+  platform::testing::PressKeyNatively(platform::VK_DOWN, kAlt);
+  ASSERT_EQ(platform::SendMessage(box, platform::CB_GETDROPPEDSTATE, 0, 0), 1);
+  platform::testing::PressKeyNatively(platform::VK_DOWN);
+  const platform::HWND window = Window();
+  ModalScript script;
+  script.OnMessageBox("has changed.  Save file?", platform::IDNO);
+  platform::testing::PressKeyNatively(platform::VK_F4, kAlt);
   PumpMessages();
   EXPECT_FALSE(platform::IsWindow(window));
 }

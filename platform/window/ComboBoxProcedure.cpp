@@ -94,19 +94,51 @@ void ShowArrowFor(WindowRecord& r, bool entries) {
     gtk_combo_box_set_button_sensitivity(GtkComboOf(r), entries ? GTK_SENSITIVITY_ON : GTK_SENSITIVITY_AUTO);
 }
 
+// A list that is down follows the entries: its mark stays on its entry.
 int Insert(WindowRecord& r, int at, std::string text) {
   std::vector<ComboEntry>& entries = r.comboEntries;
+  const int mark = ComboListMark(r.handle);
   if (entries.empty()) ShowArrowFor(r, true);
   entries.insert(entries.begin() + at, ComboEntry{std::move(text), 0});
   if (r.comboChosen >= at) ++r.comboChosen;
+  ComboListFollows(r, mark >= at ? mark + 1 : mark);
   return at;
 }
 
+void Delete(WindowRecord& r, int at) {
+  std::vector<ComboEntry>& entries = r.comboEntries;
+  const int mark = ComboListMark(r.handle);
+  entries.erase(entries.begin() + at);
+  if (entries.empty()) ShowArrowFor(r, false);
+  // A drop-down list shows no entry then; an edit field keeps its text.
+  if (r.comboChosen == at) {
+    if (ComboOf(r)) r.comboChosen = -1;
+    else Choose(r, -1);
+  } else if (r.comboChosen > at) {
+    --r.comboChosen;
+  }
+  ComboListFollows(r, mark == at ? -1 : mark > at ? mark - 1 : mark);
+}
+
 void Reset(WindowRecord& r) {
-  CloseComboList(r.handle);
   if (!r.comboEntries.empty()) ShowArrowFor(r, false);
   r.comboEntries.clear();
   Choose(r, -1);
+  ComboListFollows(r, -1);
+}
+
+// The entry the user takes from the list fills the edit field selected, so
+// that what is typed next replaces it, as on the old platform.
+void UserTakes(WindowRecord& r, int index) {
+  if (!ChoiceOf(r)) return;
+  Choose(r, index);
+  if (wxComboBox* combo = ComboOf(r)) combo->SelectAll();
+}
+
+// The choice from the program; a list that is down marks it.
+void ChooseFromProgram(WindowRecord& r, int i) {
+  Choose(r, i);
+  ComboListFollows(r, r.comboChosen);
 }
 
 // The toolkit's entry is about to take text. The limit holds what the user
@@ -139,8 +171,8 @@ void OnPopup(GtkComboBox* box, gpointer handle) {
   if (WindowRecord* r = FindRecord(static_cast<HWND>(handle))) DropComboList(*r);
 }
 
-// The arrow keys and the wheel step the choice of a closed box; Alt+Down
-// and F4 drop the list down.
+// The arrow keys and the wheel step the choice of a closed box; Alt+Down,
+// Alt+Up and F4 drop the list down.
 int Stepped(const WindowRecord& r, const GdkEvent* event) {
   const int last = static_cast<int>(r.comboEntries.size()) - 1;
   const int now = r.comboChosen;
@@ -162,18 +194,30 @@ int Stepped(const WindowRecord& r, const GdkEvent* event) {
   }
 }
 
+bool DropsTheList(const GdkEventKey& key) {
+  const bool alt = (key.state & GDK_MOD1_MASK) != 0;
+  switch (key.keyval) {
+    case GDK_KEY_F4: return !alt;  // with Alt it closes the window
+    case GDK_KEY_Down: case GDK_KEY_KP_Down: case GDK_KEY_Up: case GDK_KEY_KP_Up: return alt;
+    default: return false;
+  }
+}
+
 gboolean OnComboEvent(GtkWidget*, GdkEvent* event, gpointer handle) {
   if (event->type != GDK_KEY_PRESS && event->type != GDK_SCROLL) return FALSE;
   WindowRecord* r = FindRecord(static_cast<HWND>(handle));
   if (!r) return FALSE;
   if (event->type == GDK_KEY_PRESS) {
-    const guint key = event->key.keyval;
-    const bool alt = (event->key.state & GDK_MOD1_MASK) != 0;
-    if (key == GDK_KEY_F4 || (alt && (key == GDK_KEY_Down || key == GDK_KEY_KP_Down))) {
+    if (DropsTheList(event->key)) {
       DropComboList(*r);
       return TRUE;
     }
-    if (alt || (event->key.state & GDK_CONTROL_MASK)) return FALSE;
+    if (event->key.state & (GDK_MOD1_MASK | GDK_CONTROL_MASK)) return FALSE;
+  } else if (HandleAtOrAbove(wxWindow::FindFocus()) != r->handle) {
+    // The wheel is the focused window's, as on the old platform: a box
+    // that only lies under the pointer takes no step, nor does the
+    // toolkit's own box.
+    return TRUE;
   }
   int to = Stepped(*r, event);
   // A drop-down list's typed character goes to the next entry it begins.
@@ -247,9 +291,16 @@ void UserChoosesComboEntry(HWND h, int index) {
   WindowRecord* r = FindRecord(h);
   if (!r) return;
   const bool changed = index != r->comboChosen;
-  ChooseComboEntry(*r, index);
+  UserTakes(*r, index);
   if (changed) Notify(*r, CBN_SELCHANGE);
   if ((r = FindRecord(h))) Notify(*r, CBN_SELENDOK);
+}
+
+void UserMarksComboEntry(HWND h, int index) {
+  WindowRecord* r = FindRecord(h);
+  if (!r || !ComboOf(*r) || index < 0 || index == r->comboChosen) return;
+  UserTakes(*r, index);
+  Notify(*r, CBN_SELCHANGE);
 }
 
 int ComboEntryAfter(const WindowRecord& r, int after, const std::string& prefix) {
@@ -308,22 +359,14 @@ bool ComboBoxProcedure(WindowRecord& r, TMessage& m) {
         m.Result = CB_ERR;
         return true;
       }
-      CloseComboList(r.handle);
-      entries.erase(entries.begin() + index);
-      if (entries.empty()) ShowArrowFor(r, false);
-      // A drop-down list shows no entry then; an edit field keeps its text.
-      if (r.comboChosen == index) {
-        if (combo) r.comboChosen = -1;
-        else Choose(r, -1);
-      }
-      else if (r.comboChosen > index) --r.comboChosen;
+      Delete(r, index);
       m.Result = count - 1;
       return true;
     case CB_RESETCONTENT: Reset(r); return true;
     case CB_GETCOUNT: m.Result = count; return true;
     case CB_GETCURSEL: m.Result = r.comboChosen < 0 ? CB_ERR : r.comboChosen; return true;
     case CB_SETCURSEL:
-      Choose(r, inRange ? index : -1);
+      ChooseFromProgram(r, inRange ? index : -1);
       m.Result = inRange ? index : CB_ERR;
       return true;
     case CB_GETLBTEXT: {
@@ -343,7 +386,7 @@ bool ComboBoxProcedure(WindowRecord& r, TMessage& m) {
     case CB_FINDSTRINGEXACT: m.Result = Find(r, index, TextParam(m.LParam), true); return true;
     case CB_SELECTSTRING: {
       const int found = Find(r, index, TextParam(m.LParam), false);
-      if (found >= 0) Choose(r, found);
+      if (found >= 0) ChooseFromProgram(r, found);
       m.Result = found;
       return true;
     }

@@ -15,7 +15,9 @@
 #include <wx/settings.h>
 #include <wx/vlbox.h>
 
+#include "KeyCodes.h"
 #include "platform/ControlMessages.h"
+#include "platform/VirtualKeys.h"
 #include "platform/internal/Injection.h"
 #include "platform/internal/ToolkitWindow.h"
 
@@ -183,21 +185,46 @@ bool OnTyping(const GdkEventKey& key) {
   return true;
 }
 
+// Moves the mark; in a box with an edit field the field takes the marked
+// entry at once, as the old platform's did.
+void MoveMark(int delta) {
+  DropList* list = dropped.popup->list;
+  list->Move(delta);
+  UserMarksComboEntry(dropped.combo, list->GetSelection());
+}
+
+// The list taken up, the key goes on to the box as the keyboard sent it:
+// Tab moves the focus on (Shift+Tab back), as one Tab in the dialog does,
+// and Alt+F4 closes the window.
+void TakeUpAndPassOn(const GdkEventKey& key, int virtualKey, bool choose) {
+  const HWND combo = dropped.combo;
+  TakeUp(choose ? dropped.popup->list->GetSelection() : -1, choose);
+  if (!FindRecord(combo)) return;
+  const bool alt = Alt(key);
+  NoteModifiers((key.state & GDK_CONTROL_MASK) != 0, (key.state & GDK_SHIFT_MASK) != 0, alt);
+  const unsigned message = alt ? WM_SYSKEYDOWN : WM_KEYDOWN;
+  NativeScope scope(combo, message);
+  Deliver(combo, message, static_cast<WPARAM>(virtualKey), KeyMessageData(alt, false));
+}
+
 gboolean OnKey(const GdkEventKey& key) {
   DropList* list = dropped.popup->list;
   switch (key.keyval) {
     case GDK_KEY_Up: case GDK_KEY_KP_Up:
     case GDK_KEY_Down: case GDK_KEY_KP_Down:
       if (Alt(key)) TakeUp(list->GetSelection(), true);
-      else list->Move(key.keyval == GDK_KEY_Up || key.keyval == GDK_KEY_KP_Up ? -1 : 1);
+      else MoveMark(key.keyval == GDK_KEY_Up || key.keyval == GDK_KEY_KP_Up ? -1 : 1);
       break;
-    case GDK_KEY_Page_Up: case GDK_KEY_KP_Page_Up: list->Move(-list->PageRows()); break;
-    case GDK_KEY_Page_Down: case GDK_KEY_KP_Page_Down: list->Move(list->PageRows()); break;
-    case GDK_KEY_Home: case GDK_KEY_KP_Home: list->Move(DropList::kFirst); break;
-    case GDK_KEY_End: case GDK_KEY_KP_End: list->Move(DropList::kLast); break;
-    case GDK_KEY_Return: case GDK_KEY_KP_Enter: case GDK_KEY_ISO_Enter: case GDK_KEY_F4: case GDK_KEY_Tab:
-      TakeUp(list->GetSelection(), true);
+    case GDK_KEY_Page_Up: case GDK_KEY_KP_Page_Up: MoveMark(-list->PageRows()); break;
+    case GDK_KEY_Page_Down: case GDK_KEY_KP_Page_Down: MoveMark(list->PageRows()); break;
+    case GDK_KEY_Home: case GDK_KEY_KP_Home: MoveMark(DropList::kFirst); break;
+    case GDK_KEY_End: case GDK_KEY_KP_End: MoveMark(DropList::kLast); break;
+    case GDK_KEY_F4:
+      if (Alt(key)) TakeUpAndPassOn(key, VK_F4, false);
+      else TakeUp(list->GetSelection(), true);
       break;
+    case GDK_KEY_Return: case GDK_KEY_KP_Enter: case GDK_KEY_ISO_Enter: TakeUp(list->GetSelection(), true); break;
+    case GDK_KEY_Tab: case GDK_KEY_KP_Tab: case GDK_KEY_ISO_Left_Tab: TakeUpAndPassOn(key, VK_TAB, true); break;
     case GDK_KEY_Escape: TakeUp(-1, false); break;
     default: OnTyping(key); break;
   }
@@ -269,6 +296,20 @@ void PlaceUnder(wxWindow& popup, const wxWindow& box) {
   popup.Move(at.x, y);
 }
 
+// A row for each entry, as many in view as the box's extent allows (and
+// no more than there are), under the box.
+void Fit(DropPopup& popup, const WindowRecord& combo) {
+  const wxWindow& box = *combo.window;
+  const int count = static_cast<int>(combo.comboEntries.size());
+  const int rowHeight = RowHeight(box);
+  const int rows = std::clamp(count, 1, ComboListRows(combo));
+  popup.list->Fill(count, rowHeight);
+  const wxSize frame = popup.GetSize() - popup.GetClientSize();
+  popup.SetSize(wxSize(box.GetSize().GetWidth(), rows * rowHeight + frame.GetHeight()));
+  popup.list->SetSize(popup.GetClientSize());
+  PlaceUnder(popup, box);
+}
+
 DropPopup* PopupOf(wxWindow* box) {
   for (wxWindow* child : box->GetChildren())
     if (auto* popup = dynamic_cast<DropPopup*>(child)) return popup;
@@ -293,15 +334,7 @@ void DropComboList(WindowRecord& r) {
   wxWindow* box = record->window;
   DropPopup* popup = PopupOf(box);
   if (!popup) popup = new DropPopup(box);
-  const int count = static_cast<int>(record->comboEntries.size());
-  const int rowHeight = RowHeight(*box);
-  const int rows = std::clamp(count, 1, ComboListRows(*record));
-  popup->list->Fill(count, rowHeight);
-  const wxSize frame = popup->GetSize() - popup->GetClientSize();
-  const wxSize size(box->GetSize().GetWidth(), rows * rowHeight + frame.GetHeight());
-  popup->SetSize(size);
-  popup->list->SetSize(popup->GetClientSize());
-  PlaceUnder(*popup, *box);
+  Fit(*popup, *record);
   int mark = record->comboChosen;
   if (mark < 0) mark = TypedComboEntry(*record);
   popup->list->Mark(mark);
@@ -313,6 +346,14 @@ void DropComboList(WindowRecord& r) {
   dropped = Dropped{h, popup, g_signal_connect(widget, "event", G_CALLBACK(OnGrabbedEvent), nullptr),
                     dialog, g_signal_connect(dialog, "focus-out-event", G_CALLBACK(OnDialogFocusOut), nullptr)};
 }
+
+void ComboListFollows(WindowRecord& combo, int mark) {
+  if (!ComboListDropped(combo.handle) || !combo.window) return;
+  Fit(*dropped.popup, combo);
+  dropped.popup->list->MarkInView(mark);
+}
+
+int ComboListMark(HWND combo) { return ComboListDropped(combo) ? dropped.popup->list->GetSelection() : -1; }
 
 void CloseComboList(HWND combo) {
   if (combo && dropped.combo == combo) TakeUp(-1, false);

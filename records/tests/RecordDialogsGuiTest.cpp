@@ -70,6 +70,13 @@ class RecordDialogs : public ::testing::Test {
     EXPECT_EQ(book->GetZipCodes().Insert(std::move(z)), nullptr);
     return kept;
   }
+  void AddThreeAddresses() {
+    for (const char* street : {"1 First St", "2 Second St", "3 Third St"}) {
+      auto address = std::make_unique<TAddress>();
+      address->Street = street;
+      EXPECT_EQ(book->GetAddresses().Insert(std::move(address)), nullptr);
+    }
+  }
   TPerson* AddPerson(std::string_view common, std::string_view last) {
     auto p = std::make_unique<TPerson>();
     p->CommonName = common;
@@ -345,6 +352,80 @@ TEST_F(RecordDialogs, LinkBoxesShowLongEntriesWholeAndKeepTheirLinks) {
     }
     EXPECT_EQ(book->GetAddresses().Count(), 1);
   }
+}
+
+// The wheel over an address box while the user types a name leaves the
+// box's link alone: OK keeps the person's address.
+TEST_F(RecordDialogs, TheWheelOverAnAddressBoxWhileTypingANameKeepsItsLink) {
+  using namespace platform::testing;
+  AddThreeAddresses();
+  const TObjectId home = static_cast<const TDataObject*>(book->GetAddresses().ItemAt(1))->Id();
+  TPerson* person = AddPerson("Ann", "Lee");
+  person->Current.SetTargetId(home);
+  bool focused = false;
+  std::string typed;
+  ModalScript script;
+  script.OnDialog("Edit Existing Person", [&](HWND d) {
+    const std::string shown = GetDlgItemText(d, 13022);
+    focused = FocusNatively(GetDlgItem(d, 13024));
+    if (focused) {
+      TypeTextNatively("e");
+      EXPECT_TRUE(WheelComboArrowNatively(GetDlgItem(d, 13022), -2));
+      PumpMessages();
+      EXPECT_EQ(GetDlgItemText(d, 13022), shown);
+      EXPECT_EQ(platform::GetFocus(), GetDlgItem(d, 13024));
+      typed = GetDlgItemText(d, 13024);
+      EXPECT_NE(typed.find('e'), std::string::npos);
+    }
+    Click(GetDlgItem(d, IDOK));
+  });
+  ASSERT_TRUE(book->GetPersons().EditItem(nullptr, person));
+  EXPECT_TRUE(script.AllMet());
+  if (!focused) GTEST_SKIP() << "the X server gives this window no focus";
+  EXPECT_EQ(person->First.str(), typed);
+  EXPECT_EQ(person->Current.TargetId(), home);
+}
+
+// In a link box's dropped list one Tab picks the marked address and goes
+// on to the next box, Shift+Tab back; OK keeps the links so picked.
+TEST_F(RecordDialogs, TabInALinkBoxsDroppedListPicksTheAddressAndMovesOn) {
+  using namespace platform::testing;
+  AddThreeAddresses();
+  const auto addressAt = [this](int i) { return static_cast<const TDataObject*>(book->GetAddresses().ItemAt(i)); };
+  TPerson* person = AddPerson("Ann", "Lee");
+  person->Current.SetTargetId(addressAt(0)->Id());
+  const auto dropped = [](HWND box) { return SendMessage(box, platform::CB_GETDROPPEDSTATE, 0, 0) == 1; };
+  bool focused = false;
+  ModalScript script;
+  script.OnDialog("Edit Existing Person", [&](HWND d) {
+    const HWND current = GetDlgItem(d, 13022), work = GetDlgItem(d, 13029);
+    focused = FocusNatively(current);
+    if (focused) {
+      PressKeyNatively(platform::VK_DOWN, kAlt);
+      EXPECT_TRUE(dropped(current));
+      PressKeyNatively(platform::VK_DOWN);
+      PressKeyNatively(platform::VK_TAB);
+      PumpMessages();
+      EXPECT_FALSE(dropped(current));
+      EXPECT_EQ(platform::GetFocus(), work);
+      EXPECT_EQ(GetDlgItemText(d, 13022), addressAt(1)->GetText().str());
+      PressKeyNatively(platform::VK_DOWN, kAlt);
+      EXPECT_TRUE(dropped(work));
+      PressKeyNatively(platform::VK_DOWN);
+      PressKeyNatively(platform::VK_TAB, kShift);
+      PumpMessages();
+      EXPECT_FALSE(dropped(work));
+      EXPECT_EQ(platform::GetFocus(), current);
+      EXPECT_EQ(GetDlgItemText(d, 13029), addressAt(0)->GetText().str());
+    }
+    Click(GetDlgItem(d, IDOK));
+  });
+  ASSERT_TRUE(book->GetPersons().EditItem(nullptr, person));
+  EXPECT_TRUE(script.AllMet());
+  if (!focused) GTEST_SKIP() << "the X server gives this window no focus";
+  EXPECT_EQ(person->Current.TargetId(), addressAt(1)->Id());
+  EXPECT_EQ(person->Work.TargetId(), addressAt(0)->Id());
+  EXPECT_EQ(book->GetAddresses().Count(), 3);
 }
 
 }  // namespace

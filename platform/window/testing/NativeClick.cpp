@@ -67,6 +67,13 @@ bool ClickComboArrowNatively(HWND combo) {
   return true;
 }
 
+bool WheelComboArrowNatively(HWND combo, int notches) {
+  int x = 0, y = 0;
+  if (!internal::ComboArrowOnScreen(combo, x, y)) return false;
+  WheelScreenNatively(x, y, notches);
+  return true;
+}
+
 bool ClickDroppedComboRowNatively(HWND combo, int row) {
   int x = 0, y = 0;
   if (!internal::ComboRowOnScreen(combo, row, x, y)) return false;

@@ -51,6 +51,9 @@ void ClickNatively(HWND window);
 // moves there and the program sees it come before the click.
 bool ClickComboArrowNatively(HWND combo);
 bool ClickDroppedComboRowNatively(HWND combo, int row);
+// Wheel notches (as WheelScreenNatively) with the pointer on a combo box's
+// arrow; false when the box shows no arrow.
+bool WheelComboArrowNatively(HWND combo, int notches);
 // The X server's keyboard focus follows the pointer from now on, as it does
 // with no window manager: keys go to the top-level window under the pointer.
 void FocusFollowsPointerNatively();
