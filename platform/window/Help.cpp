@@ -62,7 +62,7 @@ class NoOwnerForOtherDialogs : public wxModalDialogHook {
   int Enter(wxDialog* dialog) override {
     wxFrame* frame = ViewerFrame();
     if (!frame) return wxID_NONE;
-    const bool own = dialog->GetParent() && wxGetTopLevelParent(dialog->GetParent()) == frame;
+    const bool own = wxGetTopLevelParent(dialog->GetParent()) == frame;
     Exclude(frame, !own);
     if (!own) wxTheApp->CallAfter([] { Exclude(ViewerFrame(), false); });
     return wxID_NONE;
@@ -170,9 +170,8 @@ void KeepFocusAcrossSearches(wxHtmlHelpWindow* window) {
   window->Bind(wxEVT_TEXT_ENTER, search, wxID_HTML_SEARCHTEXT);
 }
 
-// The viewer lays out its Index and Search fields at the height they asked
-// for when they were made, before they were in a window: lower than a line
-// of their font, so that typed text is half hidden.
+// The viewer's own layout gives its Index and Search fields less height
+// than the toolkit asks for their font: typed text would be half hidden.
 void FitFieldsToTheirFont(wxWindow* window) {
   if (auto* field = dynamic_cast<wxTextCtrl*>(window)) {
     field->SetMinSize(wxSize(-1, internal::ToolkitNaturalHeight(field)));
