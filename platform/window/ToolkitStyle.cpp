@@ -27,7 +27,7 @@ void InstallToolkitStyle() {
 int ToolkitNaturalHeight(wxWindow* control) {
   GtkWidget* widget = control ? control->GetHandle() : nullptr;
   if (!widget) return 0;
-  // A size asked for the widget before is what the toolkit would answer.
+  // A size set on the widget would be the answer, whatever its font asks.
   int width = -1, height = -1;
   gtk_widget_get_size_request(widget, &width, &height);
   gtk_widget_set_size_request(widget, -1, -1);

@@ -136,8 +136,8 @@ bool ClickHelpViewerNatively(std::string_view label);
 bool ClickHelpViewerFieldNatively(std::string_view pane);
 bool CloseHelpViewerNatively();
 // The height in pixels of the text field of the viewer's pane with this
-// label, and the height the toolkit asks for it in its font (as
-// NaturalHeight); both 0 while the viewer is closed or has no such field.
+// label, and the height the toolkit's theme asks for it in its font and
+// with its text; both 0 while the viewer is closed or has no such field.
 struct HelpViewerFieldHeight {
   int Given = 0;
   int Natural = 0;
