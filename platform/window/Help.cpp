@@ -8,6 +8,7 @@
 #include <vector>
 
 #include <gtk/gtk.h>
+#include <wx/app.h>
 #include <wx/bookctrl.h>
 #include <wx/dialog.h>
 #include <wx/display.h>
@@ -18,7 +19,9 @@
 #include <wx/html/helpctrl.h>
 #include <wx/html/helpwnd.h>
 #include <wx/html/htmlwin.h>
+#include <wx/modalhook.h>
 #include <wx/splitter.h>
+#include <wx/textctrl.h>
 
 #include "WindowRecord.h"
 #include "platform/ApplicationName.h"
@@ -26,6 +29,7 @@
 #include "platform/Profile.h"
 #include "platform/internal/FocusKeeper.h"
 #include "platform/internal/Injection.h"
+#include "platform/internal/ToolkitWindow.h"
 
 namespace platform {
 
@@ -45,6 +49,33 @@ std::string& HelpDirectory() {
   return dir;
 }
 
+wxFrame* ViewerFrame();
+
+// A modal dialog that names no owner takes the active window for one and
+// joins that window's group: with the viewer active, the dialog's grab
+// would hold the viewer and leave the program's own windows free. So the
+// viewer is no owner for a dialog that is not its own while that dialog
+// picks one; the viewer's own dialogs and its search's progress window,
+// which finds its owner later, still take it.
+class NoOwnerForOtherDialogs : public wxModalDialogHook {
+ protected:
+  int Enter(wxDialog* dialog) override {
+    wxFrame* frame = ViewerFrame();
+    if (!frame) return wxID_NONE;
+    const bool own = wxGetTopLevelParent(dialog->GetParent()) == frame;
+    Exclude(frame, !own);
+    if (!own) wxTheApp->CallAfter([] { Exclude(ViewerFrame(), false); });
+    return wxID_NONE;
+  }
+
+ private:
+  static void Exclude(wxFrame* frame, bool exclude) {
+    if (!frame) return;
+    const long style = frame->GetExtraStyle();
+    frame->SetExtraStyle(exclude ? style | wxWS_EX_TRANSIENT : style & ~wxWS_EX_TRANSIENT);
+  }
+};
+
 // The toolkit's help window embedded in a frame of our own: the toolkit's
 // own help frame takes a grab (and a loop of its own) whenever it shows, as
 // a modal window would.
@@ -53,10 +84,12 @@ struct Viewer {
   wxFrame* frame = nullptr;
   std::string book;
   HWND opener = nullptr;  // the top-level window of the last call
+  NoOwnerForOtherDialogs ownerGuard;  // registered while the frame lives
 
   void Close() {
     controller.reset();
     if (frame) {
+      ownerGuard.Unregister();
       frame->Destroy();
       frame = nullptr;
     }
@@ -69,6 +102,8 @@ Viewer& TheViewer() {
   static Viewer viewer;
   return viewer;
 }
+
+wxFrame* ViewerFrame() { return TheViewer().frame; }
 
 fs::path ProgramDirectory() {
   const std::string exe = ProgramPath();
@@ -135,6 +170,27 @@ void KeepFocusAcrossSearches(wxHtmlHelpWindow* window) {
   window->Bind(wxEVT_TEXT_ENTER, search, wxID_HTML_SEARCHTEXT);
 }
 
+// The viewer's own layout gives its Index and Search fields less height
+// than the toolkit asks for their font: typed text would be half hidden.
+void FitFieldsToTheirFont(wxWindow* window) {
+  if (auto* field = dynamic_cast<wxTextCtrl*>(window)) {
+    field->SetMinSize(wxSize(-1, internal::ToolkitNaturalHeight(field)));
+    field->GetParent()->Layout();
+  }
+  for (wxWindow* child : window->GetChildren()) FitFieldsToTheirFont(child);
+}
+
+// A top-level window on the screen as the user sees it: with the window
+// manager's frame round it, its caption too.
+wxRect SeenOnScreen(wxWindow* top) {
+  GtkWidget* widget = top->GetHandle();
+  GdkWindow* window = widget ? gtk_widget_get_window(widget) : nullptr;
+  if (!window || !gtk_widget_get_mapped(widget)) return top->GetScreenRect();
+  GdkRectangle frame;
+  gdk_window_get_frame_extents(window, &frame);
+  return wxRect(frame.x, frame.y, frame.width, frame.height);
+}
+
 // The viewer's size where the screen has room, and the least it is
 // narrowed or lowered to beside a dialog.
 const wxSize kViewerSize(900, 600);
@@ -142,15 +198,18 @@ const wxSize kSmallestBeside(480, 340);
 // Wide enough for the Contents, Index and Search tabs side by side.
 constexpr int kContentsWidth = 320;
 
-// A viewer opened from a dialog goes beside it, on its right, left, below
-// or above: where it covers the least of the dialog, and of those where it
-// is largest, narrowed or lowered to the room there is.
+// Help asked for from a dialog, by its Help button or F1 alike, shows the
+// viewer beside it, on its right, left, below or above: where it covers the
+// least of the dialog, and of those where it is largest, narrowed or
+// lowered to the room there is. A viewer already open, from the main window
+// or another dialog, moves there unless it leaves this dialog clear.
 void PlaceBeside(wxFrame* frame, wxHtmlHelpWindow* window, HWND opener) {
   WindowRecord* r = FindRecord(opener);
   if (!r || r->kind != WindowKind::Dialog || !r->window->IsShown()) return;
+  const wxRect d = SeenOnScreen(r->window);
+  if (frame->IsShown() && !SeenOnScreen(frame).Intersects(d)) return;
   const int display = wxDisplay::GetFromWindow(r->window);
   const wxRect screen = wxDisplay(display == wxNOT_FOUND ? 0 : display).GetClientArea();
-  const wxRect d = r->window->GetScreenRect();
   wxRect best;
   long bestCovered = 0, bestArea = 0;
   const auto consider = [&](int roomX, int roomY, auto place) {
@@ -249,9 +308,11 @@ bool WinHelp(HWND window, std::string_view helpFile, unsigned command, std::uint
                                         wxTAB_TRAVERSAL | wxBORDER_NONE, wxHF_DEFAULT_STYLE,
                                         viewer.controller->GetHelpData());
     viewer.controller->SetHelpWindow(window);
+    FitFieldsToTheirFont(window);
     KeepFocusAcrossSearches(window);
     if (wxSplitterWindow* splitter = window->GetSplitterWindow()) splitter->SetSashPosition(kContentsWidth);
     WorkBesideModalDialogs(viewer.frame);
+    viewer.ownerGuard.Register();
     viewer.frame->Bind(wxEVT_CLOSE_WINDOW, [](wxCloseEvent& event) {
       Viewer& v = TheViewer();
       if (event.CanVeto() && v.frame) {
@@ -272,7 +333,7 @@ bool WinHelp(HWND window, std::string_view helpFile, unsigned command, std::uint
   // The viewer is a window of its own, as the old help program was: given
   // a modal dialog as its parent, the toolkit would make it modal too.
   viewer.opener = TopLevelOf(window);
-  if (!viewer.frame->IsShown()) PlaceBeside(viewer.frame, viewer.controller->GetHelpWindow(), viewer.opener);
+  PlaceBeside(viewer.frame, viewer.controller->GetHelpWindow(), viewer.opener);
   viewer.frame->Show();
   viewer.frame->Raise();
   switch (command) {

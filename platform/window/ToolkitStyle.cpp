@@ -1,6 +1,9 @@
 #include "ToolkitStyle.h"
 
 #include <gtk/gtk.h>
+#include <wx/window.h>
+
+#include "platform/internal/ToolkitWindow.h"
 
 namespace platform::internal {
 
@@ -19,6 +22,19 @@ void InstallToolkitStyle() {
   gtk_style_context_add_provider_for_screen(screen, GTK_STYLE_PROVIDER(provider),
                                             GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
   g_object_unref(provider);
+}
+
+int ToolkitNaturalHeight(wxWindow* control) {
+  GtkWidget* widget = control ? control->GetHandle() : nullptr;
+  if (!widget) return 0;
+  // A size set on the widget would be the answer, whatever its font asks.
+  int width = -1, height = -1;
+  gtk_widget_get_size_request(widget, &width, &height);
+  gtk_widget_set_size_request(widget, -1, -1);
+  int minimum = 0, natural = 0;
+  gtk_widget_get_preferred_height(widget, &minimum, &natural);
+  gtk_widget_set_size_request(widget, width, height);
+  return natural;
 }
 
 }  // namespace platform::internal

@@ -27,6 +27,7 @@
 #include "platform/MessageBox.h"
 #include "platform/VirtualKeys.h"
 #include "platform/WindowApi.h"
+#include "printing/Envelope.h"
 #include "records/PersonDialog.h"
 #include "records/PhoneFile.h"
 #include "ScratchDir.h"
@@ -60,6 +61,10 @@ std::string PageAfter(const std::function<void()>& call) {
   call();
   PumpMessages();
   return platform::HelpViewerPage();
+}
+
+bool Overlap(const platform::TRect& a, const platform::TRect& b) {
+  return a.Left < b.Right && b.Left < a.Right && a.Top < b.Bottom && b.Top < a.Bottom;
 }
 
 // Closes the viewer of the help file and forgets the folder of the books.
@@ -213,17 +218,14 @@ TEST_F(ProgramHelp, TheViewerWorksBesideTheDialogThatOpenedIt) {
     PressKeyNatively(platform::VK_F1);
     ASSERT_TRUE(platform::HelpViewerShown());
     EXPECT_EQ(platform::HelpViewerPage(), "person-last.html");
-    const platform::TRect viewer = platform::HelpViewerRect(), dialog = platform::GetWindowRect(d);
-    EXPECT_TRUE(viewer.Right <= dialog.Left || viewer.Left >= dialog.Right || viewer.Bottom <= dialog.Top ||
-                viewer.Top >= dialog.Bottom)
-        << "the viewer covers the dialog";
+    EXPECT_FALSE(Overlap(platform::HelpViewerRect(), platform::GetWindowRect(d))) << "the viewer covers the dialog";
     EXPECT_TRUE(ClickHelpViewerNatively("Person"));
     EXPECT_EQ(platform::HelpViewerPage(), "person.html");
     PressKeyNatively(platform::VK_ESCAPE);
     EXPECT_TRUE(platform::IsWindowVisible(d));
     EXPECT_TRUE(ClickHelpViewerNatively("Search"));
     EXPECT_EQ(platform::HelpViewerPane(), "Search");
-    EXPECT_TRUE(ClickHelpViewerSearchFieldNatively());
+    EXPECT_TRUE(ClickHelpViewerFieldNatively("Search"));
     TypeTextNatively("surname");
     PressKeyNatively(platform::VK_RETURN);
     EXPECT_EQ(platform::HelpViewerPage(), "person-last.html");
@@ -239,6 +241,85 @@ TEST_F(ProgramHelp, TheViewerWorksBesideTheDialogThatOpenedIt) {
   EXPECT_TRUE(script.AllMet());
   ASSERT_EQ(book.GetPersons().Count(), 1);
   EXPECT_EQ(static_cast<const TPerson*>(book.GetPersons().ItemAt(0))->Last, "Smith");
+}
+
+// Help already open from the main window's menu, where it covers the dialog
+// (its own place: the dialog came later): the dialog's Help button and F1
+// in one of its fields, real click and key, each bring the viewer beside the
+// dialog, clear of it, with their page.
+TEST_F(ProgramHelp, HelpAskedForInADialogBringsTheOpenViewerBesideIt) {
+  using namespace platform::testing;
+  platform::TApplication app{kAppName};
+  TPhoneFile book;
+  struct Ask {
+    const char* name;
+    std::function<void(HWND dialog)> ask;
+    const char* page;
+  };
+  const Ask asks[] = {
+      {"Help button", [](HWND d) { ClickNatively(GetDlgItem(d, kHelpButtonId)); }, "person.html"},
+      {"F1",
+       [](HWND d) {
+         ASSERT_TRUE(FocusNatively(GetDlgItem(d, 13025)));
+         PressKeyNatively(platform::VK_F1);
+       },
+       "person-last.html"},
+  };
+  for (const Ask& a : asks) {
+    SCOPED_TRACE(a.name);
+    platform::WinHelp(nullptr, HelpFileName(), platform::HELP_INDEX, 0);
+    PumpMessages();
+    ModalScript script;
+    script.OnDialog("Add New Person", [&](HWND d) {
+      ASSERT_TRUE(Overlap(platform::HelpViewerRect(), platform::GetWindowRect(d)));
+      a.ask(d);
+      EXPECT_EQ(platform::HelpViewerPage(), a.page);
+      EXPECT_FALSE(Overlap(platform::HelpViewerRect(), platform::GetWindowRect(d))) << "the viewer covers the dialog";
+      Click(GetDlgItem(d, platform::IDCANCEL));
+    });
+    EXPECT_FALSE(book.GetPersons().NewItem(nullptr, std::make_unique<TPerson>()));
+    EXPECT_TRUE(script.AllMet());
+    platform::WinHelp(nullptr, HelpFileName(), platform::HELP_QUIT, 0);
+    PumpMessages();
+  }
+}
+
+// A modal dialog without an owner, and the question the envelope job asks
+// after printing (a message box without one), each come while the viewer is
+// the window the user last clicked: the viewer stays out of their grab and
+// takes the user's clicks beside them.
+TEST_F(ProgramHelp, TheViewerWorksBesideDialogsAndBoxesWithoutAnOwner) {
+  using namespace platform::testing;
+  platform::TApplication app{kAppName};
+  TPhoneFile book;
+  platform::WinHelp(nullptr, HelpFileName(), platform::HELP_INDEX, 0);
+  PumpMessages();
+  ASSERT_TRUE(ClickHelpViewerNatively("Index"));
+  ModalScript script;
+  script.OnDialog("Add New Person", [&](HWND d) {
+    Click(GetDlgItem(d, kHelpButtonId));  // the viewer beside the dialog
+    EXPECT_TRUE(ClickHelpViewerNatively("Search"));
+    EXPECT_EQ(platform::HelpViewerPane(), "Search");
+    Click(GetDlgItem(d, platform::IDCANCEL));
+  });
+  script.OnDialog("Print Envelope", [&](HWND d) {
+    platform::testing::TypeText(GetDlgItem(d, 6187), "Jo");  // a new return address: asked whether to keep it
+    Click(GetDlgItem(d, kHelpButtonId));
+    EXPECT_TRUE(ClickHelpViewerNatively("Index"));
+    EXPECT_EQ(platform::HelpViewerPane(), "Index");
+    Click(GetDlgItem(d, platform::IDOK));
+  });
+  bool asked = false;
+  RealMessageBoxes boxes([&](const ShownBox&) {
+    asked = true;
+    EXPECT_TRUE(ClickHelpViewerNatively("Search"));
+    EXPECT_EQ(platform::HelpViewerPane(), "Search");
+    ShownBoxPress("&No");
+  });
+  EXPECT_FALSE(book.GetPersons().NewItem(nullptr, std::make_unique<TPerson>()));
+  TEnvelope(nullptr, "Ann Lee\r\n1 Elm St").Run();
+  EXPECT_TRUE(asked);
+  EXPECT_TRUE(script.AllMet());
 }
 
 // The Help menu, help mode and F1 in the main window.
@@ -276,6 +357,25 @@ TEST_F(ProgramHelp, TheMainWindowOpensThePagesOfItsMenuItsCommandsAndItsControls
             "main-list.html");
   app.reset();
   PumpMessages();
+}
+
+// The Index and Search fields are at least a line of their font high, so
+// that what is typed into them shows whole; drawn for a look, each with a
+// word typed in.
+TEST_F(HelpBook, TheIndexAndSearchFieldsShowWhatIsTypedWhole) {
+  using namespace platform::testing;
+  Show(platform::HELP_INDEX, 0);
+  for (const std::string pane : {"Index", "Search"}) {
+    SCOPED_TRACE(pane);
+    ASSERT_TRUE(ClickHelpViewerNatively(pane));
+    EXPECT_EQ(platform::HelpViewerPane(), pane);
+    ASSERT_TRUE(ClickHelpViewerFieldNatively(pane));
+    TypeTextNatively("Zip+4 typing");
+    const HelpViewerFieldHeight field = HelpViewerField(pane);
+    EXPECT_GT(field.Natural, 0);
+    EXPECT_GE(field.Given, field.Natural);
+    EXPECT_TRUE(RenderHelpViewerToPng(OutputDir() + "/help-" + pane + "-field.png"));
+  }
 }
 
 // The viewer on two pages, drawn for a look.

@@ -1,5 +1,6 @@
 // The harness's real input to the help viewer: the pointer and the window
-// manager's requests through the X server, as a user's reach the viewer.
+// manager's requests through the X server, as a user's reach the viewer;
+// and the height its text fields are drawn at.
 #include <gtk/gtk.h>
 #include <wx/bookctrl.h>
 #include <wx/html/helpwnd.h>
@@ -85,6 +86,15 @@ bool LinkPoint(wxHtmlWindow* html, std::string_view label, wxPoint& point) {
   return false;
 }
 
+// The text field of the navigation pane with this label.
+wxTextCtrl* PaneField(std::string_view pane) {
+  auto* book = FindInside<wxBookCtrlBase>(ShownFrame());
+  if (!book) return nullptr;
+  for (std::size_t i = 0; i < book->GetPageCount(); ++i)
+    if (FromToolkit(book->GetPageText(i)) == pane) return FindInside<wxTextCtrl>(book->GetPage(i));
+  return nullptr;
+}
+
 }  // namespace
 
 bool ClickHelpViewerNatively(std::string_view label) {
@@ -98,19 +108,18 @@ bool ClickHelpViewerNatively(std::string_view label) {
   return true;
 }
 
-bool ClickHelpViewerSearchFieldNatively() {
-  wxWindow* frame = ShownFrame();
-  auto* book = FindInside<wxBookCtrlBase>(frame);
-  if (!book) return false;
-  for (std::size_t i = 0; i < book->GetPageCount(); ++i) {
-    if (!book->GetPageText(i).Lower().Contains("search")) continue;
-    auto* field = FindInside<wxTextCtrl>(book->GetPage(i));
-    if (!field || !field->IsShownOnScreen()) return false;
-    const wxPoint at = field->GetScreenRect().GetLeftTop() + wxPoint(8, field->GetSize().y / 2);
-    ClickScreenNatively(at.x, at.y);
-    return true;
-  }
-  return false;
+bool ClickHelpViewerFieldNatively(std::string_view pane) {
+  wxTextCtrl* field = PaneField(pane);
+  if (!field || !field->IsShownOnScreen()) return false;
+  const wxPoint at = field->GetScreenRect().GetLeftTop() + wxPoint(8, field->GetSize().y / 2);
+  ClickScreenNatively(at.x, at.y);
+  return true;
+}
+
+HelpViewerFieldHeight HelpViewerField(std::string_view pane) {
+  wxTextCtrl* field = PaneField(pane);
+  if (!field) return {};
+  return {field->GetSize().y, internal::ToolkitNaturalHeight(field)};
 }
 
 bool CloseHelpViewerNatively() {

@@ -1,4 +1,5 @@
 // The hourglass, the keyboard state, help, starting programs, file dialogs.
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -80,6 +81,25 @@ TEST_F(HelpTest, EachCallShowsItsPart) {
   EXPECT_TRUE(WinHelp(owner.HWindow(), "TESTHELP.HLP", HELP_QUIT, 0));
   PumpMessages();
   EXPECT_EQ(HelpViewerPage(), "");
+}
+
+// Help asked for from a dialog with too little room beside it on every side,
+// the viewer open elsewhere before: it moves to cover no more than a strip
+// along one edge of the dialog, the least it can.
+TEST_F(HelpTest, WithoutRoomBesideTheDialogTheViewerCoversTheLeastOfIt) {
+  TDialog dialog(nullptr, 230);
+  ASSERT_TRUE(dialog.Create());
+  PumpMessages();
+  EXPECT_TRUE(WinHelp(nullptr, "TESTHELP.HLP", HELP_INDEX, 0));
+  PumpMessages();
+  EXPECT_TRUE(WinHelp(dialog.HWindow(), "TESTHELP.HLP", HELP_CONTEXT, 20026));
+  PumpMessages();
+  const TRect viewer = HelpViewerRect(), d = GetWindowRect(dialog.HWindow());
+  const TRect covered{std::max(viewer.Left, d.Left), std::max(viewer.Top, d.Top), std::min(viewer.Right, d.Right),
+                      std::min(viewer.Bottom, d.Bottom)};
+  ASSERT_GT(covered.Width(), 0) << "there is room beside the dialog";
+  ASSERT_GT(covered.Height(), 0) << "there is room beside the dialog";
+  EXPECT_LE(std::min(covered.Width(), covered.Height()), 20);
 }
 
 TEST_F(HelpTest, AMissingBookIsReported) {

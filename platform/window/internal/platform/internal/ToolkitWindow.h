@@ -25,6 +25,11 @@ wxWindow* ToolkitClientOf(HWND window);
 // The handle of a toolkit window the layer made, nullptr for others.
 HWND HandleOfToolkitWindow(const wxWindow* window);
 
+// The height the toolkit's theme asks for the control in its font and with
+// what it shows, whatever height the control was given; lower than that,
+// its text is cut.
+int ToolkitNaturalHeight(wxWindow* control);
+
 // Text conversion at the toolkit's edge.
 wxString ToToolkit(std::string_view cp1252);
 std::string FromToolkit(const wxString& text);

@@ -133,11 +133,19 @@ bool RenderScreenToPng(const std::string& path);
 // The help viewer as a user works it, through the X server: the pointer
 // clicks the viewer's tab with this label, else the link of its page whose
 // words read so (false when the viewer is closed or shows neither); clicks
-// into the search pane's text field; asks the viewer to close as its close
-// box does.
+// into the text field of the pane with this label ("Index", "Search"),
+// which must be shown; asks the viewer to close as its close box does.
 bool ClickHelpViewerNatively(std::string_view label);
-bool ClickHelpViewerSearchFieldNatively();
+bool ClickHelpViewerFieldNatively(std::string_view pane);
 bool CloseHelpViewerNatively();
+// The height in pixels of the text field of the viewer's pane with this
+// label, and the height the toolkit's theme asks for it in its font and
+// with its text; both 0 while the viewer is closed or has no such field.
+struct HelpViewerFieldHeight {
+  int Given = 0;
+  int Natural = 0;
+};
+HelpViewerFieldHeight HelpViewerField(std::string_view pane);
 // Where tests put their PNGs (created on first use).
 std::string OutputDir();
 
