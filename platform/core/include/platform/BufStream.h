@@ -58,8 +58,8 @@ class TBufStream : public TStream {
 
 // 0 when a new file may take name's place: nothing is there yet, or a
 // regular file the user may write. Otherwise the DOS code of the refusal,
-// access denied: for such a file, and for a directory, a FIFO or a device,
-// which are no files of the program's to replace.
+// access denied: for a file the user may not write, and for a directory, a
+// FIFO or a device, which are no files of the program's to replace.
 int ReplacementRefusal(std::string_view name);
 // Puts the file from in to's place in one step (to's permission bits are
 // kept when it exists): whoever opens to then sees either the old file or

@@ -14,9 +14,9 @@ namespace platform {
 
 // open(2) of path (the system's UTF-8 text) with flags and, when it creates
 // the file, mode; symbolic links are followed. Answers the descriptor of a
-// regular file, its waits on reading and writing those of any file; or -1
-// with errno set: the system's own, or EACCES for what is not a regular
-// file (then nothing of it has been opened).
+// regular file, which then reads and writes as any file does; or -1 with
+// errno set: the system's own, or EACCES for what is not a regular file
+// (then nothing of it has been opened, or it was closed at once).
 int OpenRegularFile(const std::string& path, int flags, mode_t mode = 0666);
 
 }  // namespace platform
