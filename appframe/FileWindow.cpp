@@ -13,6 +13,7 @@
 #include "platform/BufStream.h"
 #include "platform/Help.h"
 #include "platform/Keyboard.h"
+#include "platform/MemoryStream.h"
 #include "platform/Menu.h"
 #include "platform/Styles.h"
 #include "platform/VirtualKeys.h"
@@ -157,7 +158,15 @@ bool TFileWindow::SaveFile() {
   const std::string target = platform::FinalFileName(FileName);
   const std::string saveName = platform::ReplacementFileName(target);
   bool saved = false;
-  {
+  if (const int refused = platform::ReplacementRefusal(target)) {
+    // Refused before anything is made beside it, as the open of the file
+    // itself would have been.
+    platform::TMemoryStream unopened;
+    unopened.Error(platform::stInitError, static_cast<std::int16_t>(refused));
+    CheckStream(HWindow(), unopened, FileName);
+  } else {
+    // What saves cut off in earlier runs left beside the book goes first.
+    platform::RemoveStaleReplacements(target);
     platform::TBufStream s(saveName, platform::stCreate, kDataFileBuffer);
     if (CheckStream(HWindow(), s, FileName)) {
       s.Put(DataFile.get());

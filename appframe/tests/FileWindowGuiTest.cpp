@@ -3,6 +3,10 @@
 // that fail at each of their writes, files that cannot be read, help mode,
 // the Help menu, About and Print Setup, and the file-name dialogs.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -15,6 +19,7 @@
 #include "appframe/FileNameDialogs.h"
 #include "appframe/FileWindow.h"
 #include "ScratchDir.h"
+#include "ScratchFifo.h"
 #include "platform/Application.h"
 #include "platform/BufStream.h"
 #include "platform/GuiHarness.h"
@@ -343,6 +348,67 @@ TEST_F(FileWindow, FilesThatHoldNoBookAreRefused) {
     EXPECT_EQ(window.GetCaption(), "Dialvex") << c.what;
     EXPECT_TRUE(Grayed(cmFileSave)) << c.what;
   }
+}
+
+TEST_F(FileWindow, NoFileButARegularOneIsReadOrSavedOver) {
+  ScratchFifo fifo(dir.File("fifo.vdb"));
+  const std::string linkToFifo = dir.File("link.vdb");
+  fs::create_symlink(fifo.Path(), linkToFifo);
+  const std::string folder = dir.File("folder.vdb");
+  fs::create_directory(folder);
+  std::vector<std::string> names = {fifo.Path(), linkToFifo, folder};
+  // A device of the test's own, which a wrong save may replace unharmed.
+  const std::string device = dir.File("null.vdb");
+  if (::mknod(device.c_str(), S_IFCHR | 0666, ::makedev(1, 3)) == 0) names.push_back(device);
+  const std::vector<std::string> entries = Entries();
+  for (const std::string& name : names) {
+    const fs::file_type type = fs::status(name).type();
+    const std::string refusal = "Error opening file \"" + name + "\" because file access was denied.";
+    ModalScript opening;
+    opening.OnMessageBox(refusal, IDOK);
+    window.OpenFile(name);
+    EXPECT_TRUE(opening.AllMet()) << name;
+    EXPECT_EQ(window.DataFile, nullptr) << name;
+    EXPECT_EQ(window.GetCaption(), "Dialvex - " + name);
+
+    SendMessage(window.HWindow(), platform::WM_COMMAND, cmFileNew, 0);
+    window.DataFile->SetModified(true);
+    window.FileName = name;
+    ModalScript saving;
+    saving.OnMessageBox(refusal, IDOK);
+    EXPECT_FALSE(window.SaveFile()) << name;
+    EXPECT_TRUE(saving.AllMet()) << name;
+    EXPECT_TRUE(window.DataFile->Modified()) << name;
+    // Still what it was, and nothing made beside it.
+    EXPECT_EQ(fs::status(name).type(), type) << name;
+    EXPECT_EQ(Entries(), entries) << name;
+    window.DataFile->SetModified(false);
+  }
+}
+
+TEST_F(FileWindow, ASaveRemovesWhatSavesCutOffInEarlierRunsLeftBesideTheBook) {
+  const std::string path = dir.File("book.vdb");
+  WriteNote(path, "old");
+  OpenChanged(path, "new");
+  const pid_t ended = ::fork();
+  if (ended == 0) ::_exit(0);
+  ASSERT_GT(ended, 0);
+  ::waitpid(ended, nullptr, 0);
+  const std::string gone = std::to_string(ended);
+  const std::string running = std::to_string(::getppid());  // another process that runs
+  auto leave = [&](const std::string& name) { std::ofstream(dir.File(name)) << std::string(3000, 'x'); };
+  leave("book.vdb." + gone + ".saving");
+  const std::vector<std::string> kept = {"book.vdb." + running + ".saving", "book.vdb.0" + gone + ".saving",
+                                         "book.vdb." + gone + ".saving.old", "book.vdb.x" + gone + ".saving",
+                                         "other.vdb." + gone + ".saving"};
+  for (const std::string& name : kept) leave(name);
+  fs::create_directory(dir.File("book.vdb.1" + gone + ".saving"));
+  EXPECT_TRUE(window.SaveFile());
+  std::vector<std::string> expected = kept;
+  expected.push_back("book.vdb");
+  expected.push_back("book.vdb.1" + gone + ".saving");
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(Entries(), expected);
 }
 
 TEST_F(FileWindow, SaveAndSaveAsWithoutABookDoNothing) {

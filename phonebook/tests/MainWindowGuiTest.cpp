@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "ScratchFifo.h"
 #include "platform/BufStream.h"
 #include "platform/ControlMessages.h"
 #include "platform/Dialog.h"
@@ -75,6 +76,44 @@ TEST_F(MainWindow, ANameThatCannotBeReadLeavesItRunningWithoutAFile) {
   EXPECT_EQ(Main().PhoneFile(), nullptr);
   EXPECT_EQ(platform::GetWindowText(Window()), "Dialvex - " + missing);
   ExpectFileCommands(false);
+}
+
+TEST_F(MainWindow, AFifoOnTheCommandLineIsRefusedAndTheProgramRunsOn) {
+  ScratchFifo fifo(dir.File("pipe.vdb"));
+  ModalScript script;
+  script.OnMessageBox("Error opening file \"" + fifo.Path() + "\" because file access was denied.", platform::IDOK);
+  Start({fifo.Path()});
+  EXPECT_TRUE(script.AllMet());
+  EXPECT_EQ(Main().PhoneFile(), nullptr);
+  EXPECT_EQ(platform::GetWindowText(Window()), "Dialvex - " + fifo.Path());
+  ExpectFileCommands(false);
+  ChooseMenuItem(Window(), cmFileNew);
+  PumpMessages();
+  EXPECT_NE(Main().PhoneFile(), nullptr);
+  EXPECT_EQ(platform::GetWindowText(Window()), "Dialvex - noname.dat");
+}
+
+// The Open dialog hands back a FIFO or a link to a device as it does any
+// file, and opening it says why it cannot be read, as the command line does.
+TEST_F(MainWindow, OpenOnAFifoOrADeviceSaysWhyItIsNoBook) {
+  ScratchFifo fifo(dir.File("pipe.vdb"));
+  const std::string zero = dir.File("zero.vdb");
+  std::filesystem::create_symlink("/dev/zero", zero);
+  StartOnSmallBook();
+  for (const std::string& name : {fifo.Path(), zero}) {
+    ModalScript script;
+    script.OnNative("open-file", [&](NativeDialogRequest& r) {
+      r.Fields["file"] = name;
+      return platform::IDOK;
+    });
+    script.OnMessageBox("Error opening file \"" + name + "\" because file access was denied.", platform::IDOK);
+    ChooseMenuItem(Window(), cmFileOpen);
+    PumpMessages();
+    EXPECT_TRUE(script.AllMet()) << name;
+    EXPECT_EQ(Main().PhoneFile(), nullptr) << name;
+    EXPECT_EQ(platform::GetWindowText(Window()), "Dialvex - " + name);
+    ExpectFileCommands(false);
+  }
 }
 
 TEST_F(MainWindow, AFileThatHoldsNoPhoneBookIsRefused) {

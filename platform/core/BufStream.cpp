@@ -1,6 +1,7 @@
 #include "platform/BufStream.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -8,13 +9,17 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 #include "platform/Cp1252.h"
 #include "platform/DosError.h"
+#include "platform/RegularFile.h"
 
 namespace platform {
 namespace {
+
+namespace fs = std::filesystem;
 
 std::int16_t Dos(int e, IoDirection d) { return static_cast<std::int16_t>(DosErrorFromErrno(e, d)); }
 
@@ -40,6 +45,29 @@ std::int16_t OpenError(int e, const std::string& path) {
   return Dos(e, IoDirection::kOpen);
 }
 
+constexpr std::string_view kReplacementSuffix = ".saving";
+
+std::string ReplacementName(std::string_view name, pid_t pid) {
+  return std::string(name) + "." + std::to_string(pid) + std::string(kReplacementSuffix);
+}
+
+// The process whose replacement of the file base the folder entry is; 0
+// when the entry is no name that ReplacementFileName makes.
+pid_t ReplacementOwner(const std::string& entry, const std::string& base) {
+  if (entry.size() <= base.size() + 1 + kReplacementSuffix.size() || !entry.starts_with(base + ".") ||
+      !entry.ends_with(kReplacementSuffix))
+    return 0;
+  const std::string digits = entry.substr(base.size() + 1, entry.size() - base.size() - 1 - kReplacementSuffix.size());
+  if (digits.size() > 9 || !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    return 0;
+  const pid_t pid = static_cast<pid_t>(std::stol(digits));
+  return entry == ReplacementName(base, pid) ? pid : 0;
+}
+
+// Signalling nothing tells whether the process is there; one of another
+// user's answers that it may not be signalled.
+bool ProcessRuns(pid_t pid) { return ::kill(pid, 0) == 0 || errno == EPERM; }
+
 }  // namespace
 
 TBufStream::TBufStream(std::string_view fileName, std::uint16_t mode, std::size_t bufferSize)
@@ -57,20 +85,9 @@ TBufStream::TBufStream(std::string_view fileName, std::uint16_t mode, std::size_
     Error(stInitError, kDosFileNotFound);
     return;
   }
-  do {
-    fd_ = ::open(path.c_str(), flags | O_CLOEXEC, 0666);
-  } while (fd_ < 0 && errno == EINTR);
-  if (fd_ < 0) {
-    Error(stInitError, OpenError(errno, path));
-    return;
-  }
-  // A directory opens on this system but is no file to the program.
-  struct stat st;
-  if (::fstat(fd_, &st) == 0 && S_ISDIR(st.st_mode)) {
-    ::close(fd_);
-    fd_ = -1;
-    Error(stInitError, kDosAccessDenied);
-  }
+  // A directory, a FIFO or a device is refused as access denied.
+  fd_ = OpenRegularFile(path, flags);
+  if (fd_ < 0) Error(stInitError, OpenError(errno, path));
 }
 
 TBufStream::~TBufStream() {
@@ -242,23 +259,44 @@ void TBufStream::Seek(std::int64_t pos) {
   bufferStart_ = pos;
 }
 
+int ReplacementRefusal(std::string_view name) {
+  const std::string target = Cp1252ToUtf8(name);
+  struct stat st;
+  if (::stat(target.c_str(), &st) != 0) return 0;
+  // Renamed over, a FIFO or a device would be gone, and a directory cannot
+  // be: none of them is a file of the program's.
+  if (!S_ISREG(st.st_mode)) return kDosAccessDenied;
+  // A file the user may not write stays as it is, as writing it in place
+  // would have.
+  if (::access(target.c_str(), W_OK) != 0) return kDosAccessDenied;
+  return 0;
+}
+
 int ReplaceFile(std::string_view from, std::string_view to) {
   if (PlannedFault()) return kDosWriteFault;
+  if (const int refused = ReplacementRefusal(to)) return refused;
   const std::string source = Cp1252ToUtf8(from);
   const std::string target = Cp1252ToUtf8(to);
   struct stat st;
-  if (::stat(target.c_str(), &st) == 0) {
-    // A file the user may not write stays as it is, as writing it in place
-    // would have.
-    if (::access(target.c_str(), W_OK) != 0) return kDosAccessDenied;
-    if (S_ISREG(st.st_mode)) ::chmod(source.c_str(), st.st_mode & 07777);
-  }
+  if (::stat(target.c_str(), &st) == 0) ::chmod(source.c_str(), st.st_mode & 07777);
   if (::rename(source.c_str(), target.c_str()) != 0) return Dos(errno, IoDirection::kWrite);
   return 0;
 }
 
-std::string ReplacementFileName(std::string_view name) {
-  return std::string(name) + "." + std::to_string(::getpid()) + ".saving";
+std::string ReplacementFileName(std::string_view name) { return ReplacementName(name, ::getpid()); }
+
+void RemoveStaleReplacements(std::string_view name) {
+  const fs::path file(Cp1252ToUtf8(name));
+  const std::string base = file.filename().string();
+  const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
+  std::error_code ec;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const pid_t owner = ReplacementOwner(it->path().filename().string(), base);
+    // A process that still runs may be saving into its file right now.
+    if (owner <= 0 || owner == ::getpid() || ProcessRuns(owner)) continue;
+    std::error_code kind;
+    if (it->symlink_status(kind).type() == fs::file_type::regular) fs::remove(it->path(), kind);
+  }
 }
 
 std::string FinalFileName(std::string_view name) {

@@ -1,13 +1,17 @@
 #include "platform/Profile.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <sstream>
 #include <vector>
 
+#include "platform/RegularFile.h"
 #include "platform/TextBuffer.h"
 
 namespace platform {
@@ -51,9 +55,23 @@ std::optional<std::string_view> KeyName(std::string_view line) {
   return line.substr(0, eq);
 }
 
+// A folder, a FIFO or a device in the file's place holds no lines, as a
+// missing file holds none: reading one would block or never end.
 std::vector<std::string> ReadLines(const std::string& fileName) {
+  std::string text;
+  const int fd = OpenRegularFile(fileName, O_RDONLY);
+  if (fd >= 0) {
+    char chunk[4096];
+    for (;;) {
+      const ssize_t n = ::read(fd, chunk, sizeof chunk);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) break;
+      text.append(chunk, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+  }
   std::vector<std::string> lines;
-  std::ifstream in(fileName, std::ios::binary);
+  std::istringstream in(text);
   std::string line;
   while (std::getline(in, line)) {
     if (!line.empty() && line.back() == '\r') line.pop_back();

@@ -88,8 +88,11 @@ bool Run(TOpenFileName& request, bool save) {
   if (result != IDOK) return false;
   const std::string chosen = r.Fields["file"];
   if (chosen.empty() || (request.MaxFile > 0 && chosen.size() > request.MaxFile - 1)) return false;
+  // Whatever is there goes back to the caller, whose open then says what
+  // is wrong with a FIFO, a device or a folder; only nothing at all is no
+  // answer.
   std::error_code ec;
-  if (!save && (request.Flags & OFN_FILEMUSTEXIST) && !fs::is_regular_file(chosen, ec)) return false;
+  if (!save && (request.Flags & OFN_FILEMUSTEXIST) && !fs::exists(chosen, ec)) return false;
   request.File = chosen;
   request.FilterIndex = std::max(1, std::atoi(r.Fields["filter-index"].c_str()));
   return true;

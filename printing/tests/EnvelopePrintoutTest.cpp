@@ -3,12 +3,14 @@
 // recording device.
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "ScratchFifo.h"
 #include "ScratchSettings.h"
 #include "support/BmpFile.h"
 #include "appframe/FontDescription.h"
@@ -341,19 +343,31 @@ TEST_F(EnvelopePrintoutTest, TheBitmapPrintsAtTheIndentInPixelsAndPushesTheRetur
   EXPECT_TRUE(Blits().empty());
 }
 
-TEST_F(EnvelopePrintoutTest, AMissingBitmapIsReportedAndTheReturnAddressStaysAtTheIndent) {
-  Options("BitmapFile=" + settings.Dir() + "/gone.bmp\nBusinessIndent=0.25\n");
-  platform::MessageBoxRecorder boxes;
-  Print(1, true);
-  ASSERT_EQ(boxes.Boxes().size(), 1u);
-  EXPECT_NE(boxes.Boxes()[0].text.find("gone.bmp"), std::string::npos);
-  EXPECT_TRUE(Blits().empty());
-  EXPECT_EQ(Texts()[0].at.x, 360);
+TEST_F(EnvelopePrintoutTest, ABitmapThatCannotBeOpenedIsReportedAndTheReturnAddressStaysAtTheIndent) {
+  // A FIFO or a device is refused as it is opened, without waiting or
+  // reading, as a missing file is.
+  ScratchFifo fifo(settings.Dir() + "/fifo.bmp");
+  const std::string zero = settings.Dir() + "/zero.bmp";
+  std::filesystem::create_symlink("/dev/zero", zero);
+  const std::pair<std::string, const char*> files[] = {
+      {settings.Dir() + "/gone.bmp", "because the file was not found."},
+      {fifo.Path(), "because file access was denied.  The file may be marked read-only."},
+      {zero, "because file access was denied.  The file may be marked read-only."},
+  };
+  for (const auto& [file, reason] : files) {
+    Options("BitmapFile=" + file + "\nBusinessIndent=0.25\n");
+    platform::MessageBoxRecorder boxes;
+    Print(1, true);
+    ASSERT_EQ(boxes.Boxes().size(), 1u) << file;
+    EXPECT_EQ(boxes.Boxes()[0].text, "Error opening file \"" + file + "\" " + reason);
+    EXPECT_TRUE(Blits().empty()) << file;
+    EXPECT_EQ(Texts()[0].at.x, 360) << file;
+  }
 
   // A file that is no bitmap: nothing shown, nothing copied.
   std::ofstream(settings.Dir() + "/text.bmp") << "this is not a picture at all, only some words";
   Options("BitmapFile=" + settings.Dir() + "/text.bmp\n");
-  boxes.Clear();
+  platform::MessageBoxRecorder boxes;
   Print(1, true);
   EXPECT_TRUE(boxes.Boxes().empty());
   EXPECT_TRUE(Blits().empty());

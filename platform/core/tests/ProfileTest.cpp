@@ -1,5 +1,6 @@
 #include "platform/Profile.h"
 #include "ScratchDir.h"
+#include "ScratchFifo.h"
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -36,6 +37,12 @@ TEST_F(ProfileTest, MissingFileGivesTheDefault) {
   char buf[4];
   EXPECT_EQ(GetPrivateProfileString("Options", "X", "default", buf, sizeof buf, file_), 3);
   EXPECT_STREQ(buf, "def");
+}
+
+TEST_F(ProfileTest, AFifoInTheFilesPlaceReadsAsNoFile) {
+  fs::create_directories(fs::path(file_).parent_path());
+  ScratchFifo fifo(file_, "[Options]\nDateFormat=5\n");
+  EXPECT_EQ(Read("Options", "DateFormat", "13"), "13");
 }
 
 TEST_F(ProfileTest, WriteCreatesFileSectionAndKey) {

@@ -2,11 +2,14 @@
 #include "platform/MemoryStream.h"
 #include "platform/Stream.h"
 #include "ScratchDir.h"
+#include "ScratchFifo.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -126,12 +129,24 @@ TEST_F(BufStreamTest, RoundTripThroughEveryBufferSize) {
 TEST_F(BufStreamTest, OpenFailuresGiveTheDosCode) {
   struct Case { std::string name; std::uint16_t mode; std::int16_t info; };
   std::string missing = dir_.File("missing.vdb");
+  // No file but a regular one opens, in any mode, and none of them waits.
+  ScratchFifo fifo(dir_.File("fifo.vdb"));
+  const std::string zero = dir_.File("zero.vdb"), null = dir_.File("null.vdb");
+  fs::create_symlink("/dev/zero", zero);
+  fs::create_symlink("/dev/null", null);
   const Case cases[] = {
       {missing, stOpenRead, 2},
       {missing, stOpenWrite, 2},
       {dir_.File("no/such/dir.vdb"), stOpenRead, 3},
       {dir_.File("no/such/dir.vdb"), stCreate, 3},
       {dir_.File(""), stOpenRead, 5},  // the directory itself
+      {fifo.Path(), stOpenRead, 5},
+      {fifo.Path(), stOpenWrite, 5},
+      {fifo.Path(), stOpen, 5},
+      {fifo.Path(), stCreate, 5},
+      {zero, stOpenRead, 5},
+      {null, stOpenWrite, 5},
+      {null, stCreate, 5},
       {missing, 0x1234, 12},
       {"", stOpenRead, 2},
   };
@@ -146,6 +161,12 @@ TEST_F(BufStreamTest, OpenFailuresGiveTheDosCode) {
   WriteFileBytes(inFile, {1});
   TBufStream under(inFile + "/x", stCreate, 64);
   EXPECT_EQ(under.ErrorInfo(), 3);
+  // A link to a regular file is that file.
+  const std::string link = dir_.File("link.vdb");
+  fs::create_symlink(inFile, link);
+  TBufStream linked(link, stOpenRead, 64);
+  EXPECT_EQ(linked.Status(), stOk);
+  EXPECT_EQ(linked.ReadByte(), 1);
 }
 
 TEST_F(BufStreamTest, ReadOnlyFileDeniesWriting) {
@@ -174,14 +195,34 @@ TEST_F(BufStreamTest, ReadingPastTheEnd) {
 }
 
 TEST_F(BufStreamTest, FullDiskIsAWriteError) {
-  if (!fs::exists("/dev/full")) GTEST_SKIP();
-  TBufStream s("/dev/full", stOpenWrite, 16);
-  ASSERT_EQ(s.Status(), stOk);
-  Bytes data(40, 7);
-  s.Write(data.data(), data.size());
-  s.Flush();
-  EXPECT_EQ(s.Status(), stWriteError);
-  EXPECT_EQ(s.ErrorInfo(), 0);
+  // A file size limit refuses a write past it as a full disk does.
+  struct Limit {
+    Limit() {
+      ::getrlimit(RLIMIT_FSIZE, &old);
+      oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+      struct rlimit small = old;
+      small.rlim_cur = 20;
+      ::setrlimit(RLIMIT_FSIZE, &small);
+    }
+    ~Limit() {
+      ::setrlimit(RLIMIT_FSIZE, &old);
+      std::signal(SIGXFSZ, oldHandler);
+    }
+    struct rlimit old;
+    void (*oldHandler)(int);
+  };
+  std::int16_t status, info;
+  {
+    Limit limit;
+    TBufStream s(dir_.File("full.vdb"), stCreate, 16);
+    Bytes data(40, 7);
+    s.Write(data.data(), data.size());
+    s.Flush();
+    status = s.Status();
+    info = s.ErrorInfo();
+  }
+  EXPECT_EQ(status, stWriteError);
+  EXPECT_EQ(info, 0);
 }
 
 TEST_F(BufStreamTest, OpenForWritingKeepsTheOldTail) {

@@ -39,6 +39,14 @@ fs::path PdfFolder() {
   return folder != nullptr ? fs::path(folder) : fs::path();
 }
 
+// Lets the toolkit run (it may be sending a job) and tells whether the
+// print service has no job left.
+bool PrintServiceIdle() {
+  while (g_main_context_iteration(nullptr, FALSE)) {}
+  std::string pending;
+  return Run("lpstat -o", &pending) && pending.empty();
+}
+
 }  // namespace
 
 std::string PrintServiceMissing() {
@@ -71,25 +79,36 @@ std::vector<std::string> FinishedJobs(const std::string& printer) {
 PrintedPdfs::PrintedPdfs() : since_(fs::file_time_type::clock::now()) {}
 
 PrintedPdfs::~PrintedPdfs() {
+  // Whatever the test came to, what it printed goes: a job still under way
+  // is waited for a while, then every file written since is removed, also
+  // those that no Wait returned.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (!PrintServiceIdle() && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
   std::error_code ignored;
-  for (const auto& [pdf, written] : seen_) fs::remove(pdf, ignored);
+  for (const fs::path& pdf : WrittenSince()) fs::remove(pdf, ignored);
+}
+
+std::vector<fs::path> PrintedPdfs::WrittenSince() const {
+  std::vector<fs::path> written;
+  std::error_code error;
+  for (const auto& entry : fs::directory_iterator(PdfFolder(), error)) {
+    if (entry.path().extension() == ".pdf" && entry.last_write_time(error) >= since_) written.push_back(entry.path());
+  }
+  return written;
 }
 
 std::vector<fs::path> PrintedPdfs::Wait(std::size_t count, std::chrono::seconds timeout) {
   const auto deadline = std::chrono::steady_clock::now() + timeout;
   std::vector<fs::path> found;
   for (;;) {
-    while (g_main_context_iteration(nullptr, FALSE)) {}
-    std::string pending;
-    const bool idle = Run("lpstat -o", &pending) && pending.empty();
+    const bool idle = PrintServiceIdle();
     found.clear();
     std::error_code error;
-    for (const auto& entry : fs::directory_iterator(PdfFolder(), error)) {
-      if (entry.path().extension() != ".pdf") continue;
+    for (const fs::path& pdf : WrittenSince()) {
       // A job of the same title writes over the file of the one before.
-      const fs::file_time_type written = entry.last_write_time(error);
-      const auto seen = seen_.find(entry.path());
-      if (written >= since_ && (seen == seen_.end() || seen->second != written)) found.push_back(entry.path());
+      const auto seen = seen_.find(pdf);
+      if (seen == seen_.end() || seen->second != fs::last_write_time(pdf, error)) found.push_back(pdf);
     }
     if ((idle && found.size() >= count) || std::chrono::steady_clock::now() > deadline) break;
     std::this_thread::sleep_for(std::chrono::milliseconds(50));

@@ -150,6 +150,15 @@ TEST(FileDialogs, TheOpenDialogIsAskedAndAnswered) {
     r.Fields["file"] = book.string();
     return IDOK;
   });
+  // What is no regular file goes back all the same: the caller's open says
+  // what is wrong with it.
+  const fs::path device = dir / "zero.vdb";
+  fs::remove(device);
+  fs::create_symlink("/dev/zero", device);
+  script.OnNative("open-file", [&](internal::NativeDialogRequest& r) {
+    r.Fields["file"] = device.string();
+    return IDOK;
+  });
   script.OnNative("open-file", [&](internal::NativeDialogRequest& r) {
     r.Fields["file"] = (dir / "missing.vdb").string();
     return IDOK;
@@ -164,6 +173,9 @@ TEST(FileDialogs, TheOpenDialogIsAskedAndAnswered) {
   EXPECT_EQ(title, "Open Dialvex File");
   // The toolkit's patterns mind case; the filter does not.
   EXPECT_EQ(wildcard, "Dialvex (*.VDB)|*.[vV][dD][bB]");
+  TOpenFileName link = request;
+  ASSERT_TRUE(GetOpenFileName(link));
+  EXPECT_EQ(link.File, device.string());
   TOpenFileName missing = request;
   EXPECT_FALSE(GetOpenFileName(missing));
   EXPECT_FALSE(GetOpenFileName(request));

@@ -21,7 +21,9 @@ inline constexpr std::uint16_t stOpen = 0x3D02;       // existing file, read and
 class TBufStream : public TStream {
  public:
   // fileName is the system's text (Windows-1252). A failure to open sets
-  // stInitError with the DOS code; an unknown mode gives code 12.
+  // stInitError with the DOS code; an unknown mode gives code 12. Only a
+  // regular file opens, and the open never waits: a directory, a FIFO or a
+  // device gives code 5, access denied (platform/RegularFile.h).
   TBufStream(std::string_view fileName, std::uint16_t mode, std::size_t bufferSize);
   // Flushes, then closes; a failure is only recorded (flush first to see it).
   ~TBufStream() override;
@@ -54,15 +56,26 @@ class TBufStream : public TStream {
   std::size_t bufferPos_ = 0;     // next byte to read
 };
 
+// 0 when a new file may take name's place: nothing is there yet, or a
+// regular file the user may write. Otherwise the DOS code of the refusal,
+// access denied: for a file the user may not write, and for a directory, a
+// FIFO or a device, which are no files of the program's to replace.
+int ReplacementRefusal(std::string_view name);
 // Puts the file from in to's place in one step (to's permission bits are
 // kept when it exists): whoever opens to then sees either the old file or
-// the new one whole. Returns 0, or the DOS code of the failure; from is then
-// left as it was.
+// the new one whole. Returns 0, or the DOS code of the failure (to as
+// ReplacementRefusal refuses it, too); from is then left as it was.
 int ReplaceFile(std::string_view from, std::string_view to);
 // A name beside the file for the one that is to replace it: in the same
 // folder, so the replacement stays on one file system, and of this process
-// alone, so two programs saving the same file do not write into one.
+// alone, so two programs saving the same file do not write into one
+// (name.<process id>.saving).
 std::string ReplacementFileName(std::string_view name);
+// Removes the replacements of name that processes no longer running left
+// beside it, cut off in the middle of a save: regular files of exactly the
+// names ReplacementFileName gives, of another process id than this one's.
+// Those of running processes stay; they may be saving now.
+void RemoveStaleReplacements(std::string_view name);
 // The file a name finally stands for, symbolic links followed, so that a
 // replacement goes where the link points and the link stays; the name
 // itself when it names nothing yet.

@@ -24,8 +24,9 @@ bool PrintServiceCommand(const std::string& command, std::string* output = nullp
 // The ids of the print service's finished jobs on this printer, in order.
 std::vector<std::string> FinishedJobs(const std::string& printer);
 
-// The PDF files the PDF printers write from now on; they are removed again
-// with this object.
+// The PDF files the PDF printers write from now on. They are removed again
+// with this object whatever the test's outcome, those that no Wait returned
+// too, once the print service has no job left (or 20 seconds passed).
 class PrintedPdfs {
  public:
   PrintedPdfs();
@@ -40,6 +41,9 @@ class PrintedPdfs {
                                           std::chrono::seconds timeout = std::chrono::seconds(60));
 
  private:
+  // The PDF files of the printers' folder written since this object was made.
+  std::vector<std::filesystem::path> WrittenSince() const;
+
   std::filesystem::file_time_type since_;
   std::map<std::filesystem::path, std::filesystem::file_time_type> seen_;
 };
