@@ -285,6 +285,7 @@ TEST_F(NativeScrollBars, ClicksOnTheArrowsStepAndClicksInTheTroughPage) {
   const struct {
     int part, position;
   } clicks[] = {{SB_LINEUP, 4}, {SB_LINEDOWN, 5}, {SB_LINEDOWN, 6}, {SB_PAGEDOWN, 9}, {SB_PAGEUP, 6}, {SB_PAGEUP, 3}};
+  SetFocus(GetDlgItem(dialog.HWindow(), 112));
   for (TScrollBar* bar : bars) {
     SCOPED_TRACE(bar == bars[0] ? "horizontal" : "vertical");
     for (const auto& click : clicks) {
@@ -294,9 +295,19 @@ TEST_F(NativeScrollBars, ClicksOnTheArrowsStepAndClicksInTheTroughPage) {
       EXPECT_EQ(dialog.Codes(), (std::vector<int>{click.part, SB_ENDSCROLL})) << Name(click.part);
       EXPECT_EQ(bar->GetPosition(), click.position) << Name(click.part);
     }
+    // At either end the thumb lies beside the arrow button, not under it.
+    const TRect place = GetWindowRect(bar->HWindow());
+    const int thickness = bar == bars[0] ? place.Height() : place.Width();
+    const auto apart = [&](int arrow) {
+      const wxPoint a = PartOf(bar, arrow), b = PartOf(bar, SB_THUMBTRACK);
+      return std::abs(a.x - b.x) + std::abs(a.y - b.y);
+    };
+    bar->SetPosition(12);
+    EXPECT_GE(apart(SB_LINEDOWN), thickness / 2);
     // At the start the thumb leaves no trough before it; its arrow still
     // asks, and the bar stays at its end.
     bar->SetPosition(1);
+    EXPECT_GE(apart(SB_LINEUP), thickness / 2);
     EXPECT_FALSE(ClickScrollBarNatively(bar->HWindow(), SB_PAGEUP));
     dialog.heard.clear();
     ASSERT_TRUE(ClickScrollBarNatively(bar->HWindow(), SB_LINEUP));
@@ -304,7 +315,8 @@ TEST_F(NativeScrollBars, ClicksOnTheArrowsStepAndClicksInTheTroughPage) {
     EXPECT_EQ(dialog.Codes(), (std::vector<int>{SB_LINEUP, SB_ENDSCROLL}));
     EXPECT_EQ(bar->GetPosition(), 1);
   }
-  // The keys of the focused bar are as before.
+  // A press gave the bar with a tab stop the focus, and not the other; the
+  // keys of the focused bar are as before.
   ASSERT_EQ(GetFocus(), bars[0]->HWindow());
   PressKeyNatively(VK_RIGHT);
   EXPECT_EQ(bars[0]->GetPosition(), 2);
