@@ -260,7 +260,7 @@ TEST_F(CalendarDialogTest, RealClicksOnTheBarsArrowsStepAndInTheirTroughsPage) {
   ModalScript script;
   script.OnDialog("Date Entry", [&](HWND d) {
     const HWND month = GetDlgItem(d, kCalendarMonthBar), year = GetDlgItem(d, kCalendarYearBar);
-    if (!(shown = t::FocusNatively(month))) return Click(GetDlgItem(d, IDCANCEL));
+    if (!(shown = t::FocusNatively(month) && t::SettleInPlace(d))) return Click(GetDlgItem(d, IDCANCEL));
     const auto shows = [&](const std::string& caption) {
       t::SettleUntil([&] { return Caption(d) == caption; });
       return Caption(d);

@@ -97,6 +97,19 @@ void WheelScreenNatively(int atX, int atY, int notches) {
   }
 }
 
+bool SettleInPlace(HWND window) {
+  wxWindow* w = internal::ToolkitWindowOf(window);
+  if (!w) return false;
+  wxPoint last = w->GetScreenPosition();
+  int still = 0;
+  return SettleUntil([&] {
+    const wxPoint now = w->GetScreenPosition();
+    still = now == last ? still + 1 : 0;
+    last = now;
+    return still >= 10;
+  });
+}
+
 void ClickNatively(HWND window) {
   wxWindow* w = internal::ToolkitWindowOf(window);
   if (!w) return;

@@ -255,7 +255,7 @@ class NativeScrollBars : public ::testing::Test {
  protected:
   void SetUp() override {
     bars = {dialog.MakeChild<TScrollBar>(110), dialog.MakeChild<TScrollBar>(111)};
-    shown = dialog.Create() && FocusNatively(bars[0]->HWindow());
+    shown = dialog.Create() && FocusNatively(bars[0]->HWindow()) && SettleInPlace(dialog.HWindow());
     for (TScrollBar* bar : bars) {
       bar->SetRange(1, 12);
       bar->PageMagnitude = 3;

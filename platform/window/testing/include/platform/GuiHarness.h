@@ -31,6 +31,10 @@ void TypeText(HWND window, std::string_view cp1252);
 // the window the focus; false when the server gives it none, where a test
 // cannot press real keys.
 bool FocusNatively(HWND window);
+// Lets the program run until the window's place on the screen has held
+// still for a moment: a window manager may still be placing a window it
+// has just shown. False when it does not settle within two seconds.
+bool SettleInPlace(HWND window);
 void PressKeyNatively(int virtualKey, unsigned modifiers = 0);
 void TypeTextNatively(std::string_view text);
 // Lets the X server's events that are on their way arrive and be handled.
