@@ -25,6 +25,23 @@ void SettleX(Display* x) {
   Settle();
 }
 
+// The pointer moves to the point, then the left button goes down there;
+// null without an X server.
+Display* PressAt(int atX, int atY) {
+  Display* x = XDisplay();
+  if (!x) return nullptr;
+  XTestFakeMotionEvent(x, -1, atX, atY, CurrentTime);
+  SettleX(x);
+  XTestFakeButtonEvent(x, 1, True, CurrentTime);
+  SettleX(x);
+  return x;
+}
+
+void Release(Display* x) {
+  XTestFakeButtonEvent(x, 1, False, CurrentTime);
+  SettleX(x);
+}
+
 bool SettleWithin(gint64 microseconds, const std::function<bool()>& done) {
   const gint64 until = g_get_monotonic_time() + microseconds;
   while (!done() && g_get_monotonic_time() < until) {
@@ -52,24 +69,15 @@ void ClickScreenNatively(int atX, int atY) {
 }
 
 void HoldScreenNatively(int atX, int atY, int milliseconds) {
-  Display* x = XDisplay();
+  Display* x = PressAt(atX, atY);
   if (!x) return;
-  XTestFakeMotionEvent(x, -1, atX, atY, CurrentTime);
-  SettleX(x);
-  XTestFakeButtonEvent(x, 1, True, CurrentTime);
-  SettleX(x);
   SettleWithin(gint64{milliseconds} * 1000, [] { return false; });
-  XTestFakeButtonEvent(x, 1, False, CurrentTime);
-  SettleX(x);
+  Release(x);
 }
 
 void DragScreenNatively(int fromX, int fromY, int toX, int toY) {
-  Display* x = XDisplay();
+  Display* x = PressAt(fromX, fromY);
   if (!x) return;
-  XTestFakeMotionEvent(x, -1, fromX, fromY, CurrentTime);
-  SettleX(x);
-  XTestFakeButtonEvent(x, 1, True, CurrentTime);
-  SettleX(x);
   // A step at a time, each seen in a frame of its own (the toolkit keeps
   // only the last of the moves that come within one frame).
   constexpr int kSteps = 8;
@@ -79,8 +87,7 @@ void DragScreenNatively(int fromX, int fromY, int toX, int toY) {
     g_usleep(20000);
     Settle();
   }
-  XTestFakeButtonEvent(x, 1, False, CurrentTime);
-  SettleX(x);
+  Release(x);
 }
 
 void WheelScreenNatively(int atX, int atY, int notches) {
