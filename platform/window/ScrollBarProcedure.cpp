@@ -219,11 +219,11 @@ gboolean OnWheel(GtkWidget*, GdkEvent* any, gpointer data) {
   }
   const HWND self = r->handle;
   while (r && (r->scrollWheel <= -1 || r->scrollWheel >= 1)) {
-    const int code = r->scrollWheel < 0 ? SB_LINEUP : SB_LINEDOWN;
-    r->scrollWheel += r->scrollWheel < 0 ? 1 : -1;
-    ScrollBarMoved(*r, code, r->scrollPos);
+    const bool up = r->scrollWheel < 0;
+    r->scrollWheel += up ? 1 : -1;
+    ScrollBarMoved(*r, up ? SB_LINEUP : SB_LINEDOWN, r->scrollPos);
     if ((r = FindRecord(self))) ScrollBarMoved(*r, SB_ENDSCROLL, r->scrollPos);
-    r = FindRecord(self);
+    if (r) r = FindRecord(self);
   }
   return TRUE;
 }
@@ -262,7 +262,6 @@ void BindScrollBarInput(WindowRecord& r) {
   g_signal_connect(widget, "button-release-event", G_CALLBACK(OnRelease), r.handle);
   g_signal_connect(widget, "change-value", G_CALLBACK(OnChangeValue), r.handle);
   g_signal_connect(widget, "event", G_CALLBACK(OnWheel), r.handle);
-
 }
 
 bool ScrollBarPartOnScreen(HWND bar, int code, int& x, int& y) {
