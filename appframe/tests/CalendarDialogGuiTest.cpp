@@ -249,6 +249,61 @@ TEST_F(CalendarDialogTest, TheBarsStepPageAndStopAtTheirEnds) {
   EXPECT_EQ(buffer.Day, 10);
 }
 
+// The user's own clicks on the bars, through the X server: an arrow steps by
+// a month or a year, the trough beside the thumb pages by three months or
+// ten years, a wheel notch is one step, a dragged thumb shows each month it
+// passes.
+TEST_F(CalendarDialogTest, RealClicksOnTheBarsArrowsStepAndInTheirTroughsPage) {
+  namespace t = platform::testing;
+  TCalendarTransfer buffer{10, 1, 2027, 0};
+  bool shown = false;
+  ModalScript script;
+  script.OnDialog("Date Entry", [&](HWND d) {
+    const HWND month = GetDlgItem(d, kCalendarMonthBar), year = GetDlgItem(d, kCalendarYearBar);
+    if (!(shown = t::FocusNatively(month) && t::SettleInPlace(d))) return Click(GetDlgItem(d, IDCANCEL));
+    const auto shows = [&](const std::string& caption) {
+      t::SettleUntil([&] { return Caption(d) == caption; });
+      return Caption(d);
+    };
+    const auto wheel = [](HWND bar, int notches) {
+      int x = 0, y = 0;
+      ASSERT_TRUE(t::ScrollBarPartOnScreen(bar, platform::SB_THUMBTRACK, x, y));
+      t::WheelScreenNatively(x, y, notches);
+    };
+    struct Step {
+      HWND bar;
+      int part;  // the part clicked; 0 with notches: the wheel
+      int notches;
+      const char* caption;
+    } steps[] = {
+        {year, platform::SB_PAGEDOWN, 0, "January 2037"}, {year, platform::SB_PAGEUP, 0, "January 2027"},
+        {year, platform::SB_LINEUP, 0, "January 2026"},   {year, platform::SB_LINEDOWN, 0, "January 2027"},
+        {month, platform::SB_PAGEDOWN, 0, "April 2027"},  {month, platform::SB_LINEDOWN, 0, "May 2027"},
+        {month, platform::SB_LINEUP, 0, "April 2027"},    {month, platform::SB_PAGEUP, 0, "January 2027"},
+        {month, 0, -1, "February 2027"},                  {year, 0, 1, "February 2026"},
+    };
+    for (const Step& s : steps) {
+      if (s.notches) wheel(s.bar, s.notches);
+      else ASSERT_TRUE(t::ClickScrollBarNatively(s.bar, s.part)) << s.caption;
+      EXPECT_EQ(shows(s.caption), s.caption);
+      EXPECT_EQ(SelectedText(d), "10");
+    }
+    int fromX = 0, fromY = 0, toX = 0, toY = 0;
+    ASSERT_TRUE(t::ScrollBarPartOnScreen(month, platform::SB_THUMBTRACK, fromX, fromY));
+    ASSERT_TRUE(t::ScrollBarPartOnScreen(month, platform::SB_LINEDOWN, toX, toY));
+    t::DragScreenNatively(fromX, fromY, toX, toY);
+    EXPECT_EQ(shows("December 2026"), "December 2026");
+    t::RenderToPng(d, t::OutputDir() + "/calendar-6080-december-2026.png");
+    Click(GetDlgItem(d, IDOK));
+  });
+  const int result = Run(buffer, false);
+  if (!shown) GTEST_SKIP() << "the X server gives this window no focus";
+  ASSERT_EQ(result, IDOK);
+  EXPECT_EQ(buffer.Month, 12);
+  EXPECT_EQ(buffer.Year, 2026);
+  EXPECT_EQ(buffer.Day, 10);
+}
+
 TEST_F(CalendarDialogTest, TabReachesTheBarsAndTheirKeysChangeMonthAndYear) {
   TCalendarTransfer buffer{10, 5, 1990, 0};
   ModalScript script;

@@ -1,5 +1,5 @@
 // Toolkit events become the old platform's messages here: keys, clicks,
-// focus changes, button presses, selections and scrolling.
+// focus changes, button presses and selections.
 #include <glib.h>
 #include <gtk/gtk.h>
 #include <wx/button.h>
@@ -7,7 +7,6 @@
 #include <wx/choice.h>
 #include <wx/combobox.h>
 #include <wx/radiobut.h>
-#include <wx/scrolbar.h>
 #include <wx/textctrl.h>
 #include <wx/toplevel.h>
 
@@ -24,7 +23,6 @@ namespace platform::internal {
 void EditTextChanged(WindowRecord& record);
 void BindEditInserts(WindowRecord& record);
 void BindComboBoxLimit(WindowRecord& record);
-void ScrollBarMoved(WindowRecord& record, int code, int thumb);
 
 namespace {
 
@@ -155,19 +153,6 @@ void OnLeftDown(HWND handle, wxMouseEvent& event) {
   if (scope.passToToolkit) event.Skip();
 }
 
-int ScrollCode(wxEventType t) {
-  if (t == wxEVT_SCROLL_LINEUP) return SB_LINEUP;
-  if (t == wxEVT_SCROLL_LINEDOWN) return SB_LINEDOWN;
-  if (t == wxEVT_SCROLL_PAGEUP) return SB_PAGEUP;
-  if (t == wxEVT_SCROLL_PAGEDOWN) return SB_PAGEDOWN;
-  if (t == wxEVT_SCROLL_THUMBTRACK) return SB_THUMBTRACK;
-  if (t == wxEVT_SCROLL_THUMBRELEASE) return SB_THUMBPOSITION;
-  if (t == wxEVT_SCROLL_TOP) return SB_TOP;
-  if (t == wxEVT_SCROLL_BOTTOM) return SB_BOTTOM;
-  if (t == wxEVT_SCROLL_CHANGED) return SB_ENDSCROLL;
-  return -1;
-}
-
 }  // namespace
 
 void BindNativeEvents(WindowRecord& record) {
@@ -242,17 +227,6 @@ void BindNativeEvents(WindowRecord& record) {
         w->Bind(wxEVT_TEXT, [h](wxCommandEvent&) {
           WindowRecord* r = FindRecord(h);
           if (r && !r->changingText) Notify(*r, CBN_EDITCHANGE);
-        });
-      }
-      break;
-    case WindowKind::ScrollBar:
-      for (auto type : {wxEVT_SCROLL_TOP, wxEVT_SCROLL_BOTTOM, wxEVT_SCROLL_LINEUP, wxEVT_SCROLL_LINEDOWN,
-                        wxEVT_SCROLL_PAGEUP, wxEVT_SCROLL_PAGEDOWN, wxEVT_SCROLL_THUMBTRACK,
-                        wxEVT_SCROLL_THUMBRELEASE, wxEVT_SCROLL_CHANGED}) {
-        w->Bind(type, [h](wxScrollEvent& e) {
-          WindowRecord* r = FindRecord(h);
-          const int code = ScrollCode(e.GetEventType());
-          if (r && code >= 0) ScrollBarMoved(*r, code, r->scrollMin + e.GetPosition());
         });
       }
       break;

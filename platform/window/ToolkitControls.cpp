@@ -238,7 +238,10 @@ WindowRecord* MakeControl(wxWindow* parent, HWND owner, const TControlTemplate& 
   record.style = c.Style;
   record.className = c.ClassName;
   record.defaultButton = kind == WindowKind::Button && (c.Style & BS_TYPEMASK) == BS_DEFPUSHBUTTON;
-  if (kind == WindowKind::ScrollBar) ShowScrollState(record);
+  if (kind == WindowKind::ScrollBar) {
+    ShowScrollState(record);
+    BindScrollBarInput(record);
+  }
   if (kind == WindowKind::ComboBox) {
     record.comboListHeight = r.GetHeight();
     BindComboBoxList(record);

@@ -67,6 +67,16 @@ struct WindowRecord {
   bool keyNoted = false;
   bool modified = false;
   int scrollMin = 0, scrollMax = 100, scrollPos = 0;
+  // Scroll bars: the length of each arrow button; the part a held press
+  // scrolls by (its SB_ code, -1: none) and the timer of its next repeat;
+  // a dragged thumb and where it was last reported; the wheel's notches
+  // not yet made into lines (ScrollBarProcedure.cpp).
+  int scrollArrow = 0;
+  int scrollHeld = -1;
+  unsigned scrollRepeat = 0;
+  bool scrollDragging = false;
+  int scrollTracked = 0;
+  double scrollWheel = 0;
   wxRadioButton* noneRadio = nullptr;  // the hidden member of a radio group
   bool defaultButton = false;
   WPARAM font = 0;  // the font handle of the last WM_SETFONT
@@ -112,6 +122,9 @@ void ChooseComboEntry(WindowRecord& record, int index);
 std::string ChosenComboText(const WindowRecord& record);
 bool ButtonProcedure(WindowRecord& record, TMessage& message);
 bool ScrollBarProcedure(WindowRecord& record, TMessage& message);
+// Scroll bars: the arrow buttons, and the user's presses, drags and wheel
+// taken from the toolkit and sent as the old bar sent them.
+void BindScrollBarInput(WindowRecord& record);
 
 // Delivers a message to the window: its object's table, else the default.
 LRESULT Deliver(HWND window, unsigned message, WPARAM wParam, LPARAM lParam);

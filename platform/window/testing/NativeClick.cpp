@@ -2,6 +2,7 @@
 // release reach the program together, so nothing the press posted runs
 // between them, as happens with a touchpad's tap or a fast hand.
 #include <gdk/gdkx.h>
+#include <glib.h>
 #include <gtk/gtk.h>
 #include <wx/window.h>
 #include <X11/extensions/XTest.h>
@@ -24,9 +25,37 @@ void SettleX(Display* x) {
   Settle();
 }
 
+// The pointer moves to the point, then the left button goes down there;
+// null without an X server.
+Display* PressAt(int atX, int atY) {
+  Display* x = XDisplay();
+  if (!x) return nullptr;
+  XTestFakeMotionEvent(x, -1, atX, atY, CurrentTime);
+  SettleX(x);
+  XTestFakeButtonEvent(x, 1, True, CurrentTime);
+  SettleX(x);
+  return x;
+}
+
+void Release(Display* x) {
+  XTestFakeButtonEvent(x, 1, False, CurrentTime);
+  SettleX(x);
+}
+
+bool SettleWithin(gint64 microseconds, const std::function<bool()>& done) {
+  const gint64 until = g_get_monotonic_time() + microseconds;
+  while (!done() && g_get_monotonic_time() < until) {
+    Settle();
+    g_usleep(5000);
+  }
+  return done();
+}
+
 }  // namespace
 
 void Settle() { internal::Settle(); }
+
+bool SettleUntil(const std::function<bool()>& done) { return SettleWithin(2 * G_USEC_PER_SEC, done); }
 
 void ClickScreenNatively(int atX, int atY) {
   Display* x = XDisplay();
@@ -37,6 +66,28 @@ void ClickScreenNatively(int atX, int atY) {
   XTestFakeButtonEvent(x, 1, False, CurrentTime);
   // Both are in before the toolkit looks at either.
   SettleX(x);
+}
+
+void HoldScreenNatively(int atX, int atY, int milliseconds) {
+  Display* x = PressAt(atX, atY);
+  if (!x) return;
+  SettleWithin(gint64{milliseconds} * 1000, [] { return false; });
+  Release(x);
+}
+
+void DragScreenNatively(int fromX, int fromY, int toX, int toY) {
+  Display* x = PressAt(fromX, fromY);
+  if (!x) return;
+  // A step at a time, each seen in a frame of its own (the toolkit keeps
+  // only the last of the moves that come within one frame).
+  constexpr int kSteps = 8;
+  for (int i = 1; i <= kSteps; ++i) {
+    XTestFakeMotionEvent(x, -1, fromX + (toX - fromX) * i / kSteps, fromY + (toY - fromY) * i / kSteps, CurrentTime);
+    SettleX(x);
+    g_usleep(20000);
+    Settle();
+  }
+  Release(x);
 }
 
 void WheelScreenNatively(int atX, int atY, int notches) {
@@ -51,6 +102,19 @@ void WheelScreenNatively(int atX, int atY, int notches) {
     XTestFakeButtonEvent(x, button, False, CurrentTime);
     SettleX(x);
   }
+}
+
+bool SettleInPlace(HWND window) {
+  wxWindow* w = internal::ToolkitWindowOf(window);
+  if (!w) return false;
+  wxPoint last = w->GetScreenPosition();
+  int still = 0;
+  return SettleUntil([&] {
+    const wxPoint now = w->GetScreenPosition();
+    still = now == last ? still + 1 : 0;
+    last = now;
+    return still >= 10;
+  });
 }
 
 void ClickNatively(HWND window) {
@@ -77,6 +141,17 @@ bool WheelComboArrowNatively(HWND combo, int notches) {
 bool ClickDroppedComboRowNatively(HWND combo, int row) {
   int x = 0, y = 0;
   if (!internal::ComboRowOnScreen(combo, row, x, y)) return false;
+  ClickScreenNatively(x, y);
+  return true;
+}
+
+bool ScrollBarPartOnScreen(HWND bar, int code, int& x, int& y) {
+  return internal::ScrollBarPartOnScreen(bar, code, x, y);
+}
+
+bool ClickScrollBarNatively(HWND bar, int code) {
+  int x = 0, y = 0;
+  if (!internal::ScrollBarPartOnScreen(bar, code, x, y)) return false;
   ClickScreenNatively(x, y);
   return true;
 }

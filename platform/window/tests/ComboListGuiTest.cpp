@@ -41,16 +41,6 @@ std::string Numbered(int n) {
   return text;
 }
 
-// The toolkit's mouse events come in their own time.
-template <class Done>
-bool SettleUntil(Done done) {
-  for (int i = 0; i < 200 && !done(); ++i) {
-    PumpMessages();
-    wxMilliSleep(10);
-  }
-  return done();
-}
-
 class ComboLists : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -470,15 +460,8 @@ wxPoint ArrowOf(TComboBox* box) {
 
 // A window manager may still be placing the dialog once it has the focus.
 wxPoint SteadyArrowOf(TComboBox* box) {
-  wxPoint last = ArrowOf(box);
-  for (int same = 0, i = 0; same < 10 && i < 200; ++i) {
-    PumpMessages();
-    wxMilliSleep(10);
-    const wxPoint now = ArrowOf(box);
-    same = now == last ? same + 1 : 0;
-    last = now;
-  }
-  return last;
+  SettleInPlace(box->HWindow());
+  return ArrowOf(box);
 }
 
 TEST_F(ComboLists, TheListDroppedByTheMouseTakesAClickedEntry) {

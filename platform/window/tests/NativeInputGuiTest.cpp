@@ -1,7 +1,14 @@
 // Real key presses from the X server (XTest), through the toolkit into the
 // layer: the path a user's keys take.
+#include <algorithm>
+#include <cstdlib>
+#include <utility>
+#include <vector>
+
 #include <gtest/gtest.h>
+#include <wx/gdicmn.h>
 #include <wx/uiaction.h>
+#include <wx/utils.h>
 
 #include "platform/ComboBox.h"
 #include "platform/ControlMessages.h"
@@ -217,6 +224,175 @@ TEST_F(NativeInput, ShiftTabLeavesAListForABarThatTakesItsKeys) {
     PressKeyNatively(key);
     EXPECT_EQ(bar->GetPosition(), position) << key;
   }
+}
+
+// The scroll messages a dialog receives, code and thumb, as it passes them on
+// to its bars.
+class ScrollRecorder : public TDialog {
+ public:
+  ScrollRecorder() : TDialog(nullptr, 100) {}
+  void WMScroll(TMessage& m) override {
+    heard.emplace_back(static_cast<int>(m.WParam), static_cast<std::int16_t>(m.LParamLo()));
+    TDialog::WMScroll(m);
+  }
+  std::vector<int> Codes() const {
+    std::vector<int> codes;
+    for (const auto& [code, thumb] : heard) codes.push_back(code);
+    return codes;
+  }
+  // Lets the program run until the user's actions so far have ended.
+  bool Ended(long actions = 1) {
+    return SettleUntil([&] {
+      return std::count_if(heard.begin(), heard.end(), [](const auto& h) { return h.first == SB_ENDSCROLL; }) >= actions;
+    });
+  }
+  std::vector<std::pair<int, int>> heard;
+};
+
+// The template's two bars, a horizontal one with a tab stop and a vertical
+// one without, each from 1 to 12 at 5, paging by 3, under the mouse.
+class NativeScrollBars : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    bars = {dialog.MakeChild<TScrollBar>(110), dialog.MakeChild<TScrollBar>(111)};
+    shown = dialog.Create() && FocusNatively(bars[0]->HWindow()) && SettleInPlace(dialog.HWindow());
+    for (TScrollBar* bar : bars) {
+      bar->SetRange(1, 12);
+      bar->PageMagnitude = 3;
+      bar->SetPosition(5);
+    }
+  }
+  static wxPoint PartOf(TScrollBar* bar, int code) {
+    wxPoint at;
+    return ScrollBarPartOnScreen(bar->HWindow(), code, at.x, at.y) ? at : wxPoint(-1, -1);
+  }
+  static const char* Name(int part) {
+    switch (part) {
+      case SB_LINEUP: return "arrow before";
+      case SB_LINEDOWN: return "arrow after";
+      case SB_PAGEUP: return "trough before";
+      case SB_PAGEDOWN: return "trough after";
+      default: return "thumb";
+    }
+  }
+  ScrollRecorder dialog;
+  std::vector<TScrollBar*> bars;
+  bool shown = false;
+};
+
+TEST_F(NativeScrollBars, ClicksOnTheArrowsStepAndClicksInTheTroughPage) {
+  if (!shown) GTEST_SKIP() << "the X server shows this window nowhere";
+  const struct {
+    int part, position;
+  } clicks[] = {{SB_LINEUP, 4}, {SB_LINEDOWN, 5}, {SB_LINEDOWN, 6}, {SB_PAGEDOWN, 9}, {SB_PAGEUP, 6}, {SB_PAGEUP, 3}};
+  SetFocus(GetDlgItem(dialog.HWindow(), 112));
+  for (TScrollBar* bar : bars) {
+    SCOPED_TRACE(bar == bars[0] ? "horizontal" : "vertical");
+    for (const auto& click : clicks) {
+      dialog.heard.clear();
+      ASSERT_TRUE(ClickScrollBarNatively(bar->HWindow(), click.part)) << Name(click.part);
+      ASSERT_TRUE(dialog.Ended()) << Name(click.part);
+      EXPECT_EQ(dialog.Codes(), (std::vector<int>{click.part, SB_ENDSCROLL})) << Name(click.part);
+      EXPECT_EQ(bar->GetPosition(), click.position) << Name(click.part);
+    }
+    // At either end the thumb lies beside the arrow button, not under it.
+    const TRect place = GetWindowRect(bar->HWindow());
+    const int thickness = bar == bars[0] ? place.Height() : place.Width();
+    const auto apart = [&](int arrow) {
+      const wxPoint a = PartOf(bar, arrow), b = PartOf(bar, SB_THUMBTRACK);
+      return std::abs(a.x - b.x) + std::abs(a.y - b.y);
+    };
+    bar->SetPosition(12);
+    EXPECT_GE(apart(SB_LINEDOWN), thickness / 2);
+    // At the start the thumb leaves no trough before it; its arrow still
+    // asks, and the bar stays at its end.
+    bar->SetPosition(1);
+    EXPECT_GE(apart(SB_LINEUP), thickness / 2);
+    EXPECT_FALSE(ClickScrollBarNatively(bar->HWindow(), SB_PAGEUP));
+    dialog.heard.clear();
+    ASSERT_TRUE(ClickScrollBarNatively(bar->HWindow(), SB_LINEUP));
+    ASSERT_TRUE(dialog.Ended());
+    EXPECT_EQ(dialog.Codes(), (std::vector<int>{SB_LINEUP, SB_ENDSCROLL}));
+    EXPECT_EQ(bar->GetPosition(), 1);
+  }
+  // A press gave the bar with a tab stop the focus, and not the other; the
+  // keys of the focused bar are as before.
+  ASSERT_EQ(GetFocus(), bars[0]->HWindow());
+  PressKeyNatively(VK_RIGHT);
+  EXPECT_EQ(bars[0]->GetPosition(), 2);
+}
+
+TEST_F(NativeScrollBars, AWheelNotchIsOneLine) {
+  if (!shown) GTEST_SKIP() << "the X server shows this window nowhere";
+  for (TScrollBar* bar : bars) {
+    SCOPED_TRACE(bar == bars[0] ? "horizontal" : "vertical");
+    const wxPoint thumb = PartOf(bar, SB_THUMBTRACK);
+    dialog.heard.clear();
+    WheelScreenNatively(thumb.x, thumb.y, 1);
+    ASSERT_TRUE(dialog.Ended());
+    EXPECT_EQ(dialog.Codes(), (std::vector<int>{SB_LINEUP, SB_ENDSCROLL}));
+    EXPECT_EQ(bar->GetPosition(), 4);
+    dialog.heard.clear();
+    WheelScreenNatively(thumb.x, thumb.y, -3);
+    ASSERT_TRUE(dialog.Ended(3));
+    EXPECT_EQ(dialog.Codes(), (std::vector<int>{SB_LINEDOWN, SB_ENDSCROLL, SB_LINEDOWN, SB_ENDSCROLL, SB_LINEDOWN,
+                                                SB_ENDSCROLL}));
+    EXPECT_EQ(bar->GetPosition(), 7);
+  }
+}
+
+// The thumb follows the pointer through SB_THUMBTRACK as its place
+// changes; the release tells the last place once more, and ends.
+TEST_F(NativeScrollBars, DraggingTheThumbTracksItThenTellsWhereItWasLetGo) {
+  if (!shown) GTEST_SKIP() << "the X server shows this window nowhere";
+  for (TScrollBar* bar : bars) {
+    SCOPED_TRACE(bar == bars[0] ? "horizontal" : "vertical");
+    const wxPoint from = PartOf(bar, SB_THUMBTRACK), to = PartOf(bar, SB_LINEDOWN);
+    dialog.heard.clear();
+    DragScreenNatively(from.x, from.y, to.x, to.y);
+    ASSERT_TRUE(dialog.Ended());
+    const auto& heard = dialog.heard;
+    ASSERT_GE(heard.size(), 4u) << ::testing::PrintToString(heard);
+    const std::size_t n = heard.size();
+    for (std::size_t i = 0; i + 2 < n; ++i) {
+      EXPECT_EQ(heard[i].first, SB_THUMBTRACK);
+      EXPECT_GT(heard[i].second, i ? heard[i - 1].second : 5);
+    }
+    EXPECT_EQ(heard[n - 3].second, 12);
+    EXPECT_EQ(heard[n - 2], std::make_pair(int{SB_THUMBPOSITION}, 12));
+    EXPECT_EQ(heard[n - 1].first, SB_ENDSCROLL);
+    EXPECT_EQ(bar->GetPosition(), 12);
+  }
+}
+
+// A held arrow repeats until the release; a held trough pages until the
+// thumb has come under the pointer.
+TEST_F(NativeScrollBars, AHeldPressRepeatsWhileThePointerIsOverItsPart) {
+  if (!shown) GTEST_SKIP() << "the X server shows this window nowhere";
+  TScrollBar* bar = bars[0];
+  bar->SetPosition(1);
+  const wxPoint arrow = PartOf(bar, SB_LINEDOWN);
+  HoldScreenNatively(arrow.x, arrow.y, 1000);
+  ASSERT_TRUE(dialog.Ended());
+  const std::vector<int> held = dialog.Codes();
+  ASSERT_GE(held.size(), 3u);
+  EXPECT_EQ(std::vector<int>(held.begin(), held.end() - 1), std::vector<int>(held.size() - 1, SB_LINEDOWN));
+  EXPECT_EQ(held.back(), SB_ENDSCROLL);
+  EXPECT_EQ(bar->GetPosition(), std::min(12, static_cast<int>(held.size())));
+  EXPECT_FALSE(SettleUntil([&] { return dialog.Codes() != held; })) << "nothing follows the release";
+
+  bar->SetRange(0, 100);
+  bar->PageMagnitude = 10;
+  bar->SetPosition(0);
+  const wxPoint start = PartOf(bar, SB_PAGEDOWN), end = PartOf(bar, SB_LINEDOWN);
+  const wxPoint middle((start.x + end.x) / 2, start.y);
+  dialog.heard.clear();
+  HoldScreenNatively(middle.x, middle.y, 2500);
+  ASSERT_TRUE(dialog.Ended());
+  EXPECT_GE(dialog.heard.size(), 3u);
+  EXPECT_GT(bar->GetPosition(), 20);
+  EXPECT_LT(bar->GetPosition(), 90) << "paged on past the pointer";
+  EXPECT_LE(std::abs(PartOf(bar, SB_THUMBTRACK).x - middle.x), 30) << "the thumb is under the pointer";
 }
 
 // Every tab stop of the template in its order: edits (one multi-line),

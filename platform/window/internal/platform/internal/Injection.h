@@ -50,6 +50,11 @@ bool FocusNatively(HWND window);
 // row of its dropped list (false when that row is not in view).
 bool ComboArrowOnScreen(HWND combo, int& x, int& y);
 bool ComboRowOnScreen(HWND combo, int row, int& x, int& y);
+// The same on a scroll bar: the middle of the part that sends code when
+// pressed (SB_LINEUP: the arrow before the thumb, SB_PAGEUP: the trough
+// before it, SB_THUMBTRACK: the thumb, SB_PAGEDOWN, SB_LINEDOWN); false
+// when that part has no room or the bar is not shown.
+bool ScrollBarPartOnScreen(HWND bar, int code, int& x, int& y);
 
 // The help viewer's window, shown or not; null before help first opened.
 wxWindow* HelpViewerFrame();

@@ -31,10 +31,18 @@ void TypeText(HWND window, std::string_view cp1252);
 // the window the focus; false when the server gives it none, where a test
 // cannot press real keys.
 bool FocusNatively(HWND window);
+// Lets the program run until the window's place on the screen has held
+// still for a moment: a window manager may still be placing a window it
+// has just shown. False when it does not settle within two seconds.
+bool SettleInPlace(HWND window);
 void PressKeyNatively(int virtualKey, unsigned modifiers = 0);
 void TypeTextNatively(std::string_view text);
 // Lets the X server's events that are on their way arrive and be handled.
 void Settle();
+// Lets the program run until done() holds, for at most two seconds: on a
+// busy machine the server's events may come later than Settle waits.
+// Whether done() held.
+bool SettleUntil(const std::function<bool()>& done);
 // A left click through the X server at a point of the screen: the pointer
 // moves there and the program sees it arrive, then the press and the
 // release come together, as a quick click sends them.
@@ -54,6 +62,19 @@ bool ClickDroppedComboRowNatively(HWND combo, int row);
 // Wheel notches (as WheelScreenNatively) with the pointer on a combo box's
 // arrow; false when the box shows no arrow.
 bool WheelComboArrowNatively(HWND combo, int notches);
+// Where on the screen a scroll bar's part is, the part named by the code
+// it sends when pressed: SB_LINEUP the arrow before the thumb, SB_PAGEUP
+// the trough before it, SB_THUMBTRACK the thumb, SB_PAGEDOWN and
+// SB_LINEDOWN the trough and arrow after it (false when the part has no
+// room or the bar is not shown); and a click on that part.
+bool ScrollBarPartOnScreen(HWND bar, int code, int& x, int& y);
+bool ClickScrollBarNatively(HWND bar, int code);
+// The left button held down at a point of the screen for a while, the
+// program running meanwhile, then let go.
+void HoldScreenNatively(int x, int y, int milliseconds);
+// The left button pressed at one point, the pointer moved to the other in
+// a few steps, the button let go there.
+void DragScreenNatively(int fromX, int fromY, int toX, int toY);
 // The X server's keyboard focus follows the pointer from now on, as it does
 // with no window manager: keys go to the top-level window under the pointer.
 void FocusFollowsPointerNatively();
