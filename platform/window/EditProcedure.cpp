@@ -59,9 +59,8 @@ bool Type(WindowRecord& r, char ch, bool synthetic) {
     return true;
   }
   if (static_cast<unsigned char>(ch) < 0x20) return synthetic;
-  if (ReadOnly(r)) return true;
   const char cased = EditCased(r, ch);
-  EditReplaceSelection(r, std::string_view(&cased, 1));
+  if (ReadOnly(r) || !EditReplaceSelection(r, std::string_view(&cased, 1))) r.keyRefused = true;
   return true;
 }
 

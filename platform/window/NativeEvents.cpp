@@ -77,25 +77,25 @@ void OnKey(HWND handle, wxKeyEvent& event, bool up) {
 
 // When the character is refused, the toolkit still puts the caret where
 // the selection began once it is done: the selection is made again after.
-gboolean SelectAgainIfRefused(gpointer data) {
-  WindowRecord* r = FindRecord(static_cast<HWND>(data));
-  if (r && GetControlText(*r) == r->textAtKey) EditSetSelection(*r, r->selStartAtKey, r->selEndAtKey);
+gboolean SelectAgain(gpointer data) {
+  if (WindowRecord* r = FindRecord(static_cast<HWND>(data))) EditSetSelection(*r, r->selStartAtKey, r->selEndAtKey);
   return G_SOURCE_REMOVE;
 }
 
 // The toolkit removes the selection before it tells of the character that
 // replaces it. The edit takes a typed character itself, and its validator
 // may refuse it: both must find the text as the user saw it. Only the first
-// character of the key that was noted can have removed a selection.
-void PutBackSelection(WindowRecord& r) {
+// character of the key that was noted can have removed a selection. True
+// when the selection was put back.
+bool PutBackSelection(WindowRecord& r) {
   const bool noted = r.keyNoted;
   r.keyNoted = false;
-  if (!noted || r.selStartAtKey == r.selEndAtKey || GetControlText(r) == r.textAtKey) return;
+  if (!noted || r.selStartAtKey == r.selEndAtKey || GetControlText(r) == r.textAtKey) return false;
   const bool wasModified = r.modified;
   SetControlText(r, r.textAtKey);
   r.modified = wasModified;
   EditSetSelection(r, r.selStartAtKey, r.selEndAtKey);
-  g_idle_add_full(G_PRIORITY_HIGH, SelectAgainIfRefused, r.handle, nullptr);
+  return true;
 }
 
 void OnChar(HWND handle, wxKeyEvent& event) {
@@ -120,9 +120,14 @@ void OnChar(HWND handle, wxKeyEvent& event) {
     event.Skip();
     return;
   }
-  if (r->kind == WindowKind::Edit) PutBackSelection(*r);
+  const bool putBack = r->kind == WindowKind::Edit && PutBackSelection(*r);
+  r->keyRefused = false;
   NativeScope scope(handle, WM_CHAR);
   Deliver(handle, WM_CHAR, static_cast<unsigned char>(one[0]), 1);
+  if (putBack) {
+    if (WindowRecord* after = FindRecord(handle); after && after->keyRefused)
+      g_idle_add_full(G_PRIORITY_HIGH, SelectAgain, handle, nullptr);
+  }
   if (scope.passToToolkit) event.Skip();
 }
 

@@ -12,6 +12,7 @@
 #include "appframe/FileApp.h"
 #include "foundation/Settings.h"
 #include "platform/Application.h"
+#include "platform/ControlMessages.h"
 #include "platform/GuiHarness.h"
 #include "platform/MessageBox.h"
 #include "platform/Messages.h"
@@ -247,6 +248,29 @@ TEST_F(EnvelopeDialogs, OptionsShowTheSettingsAndOkWritesAllFourteenInOrder) {
             "BusinessSizeX=9\nBusinessSizeY=3.375\nBusinessIndent=0\nSmallSizeY=3.5\n"
             "SmallIndent=0\nCardSizeX=7\nCardSizeY=5\nCardIndent=0.25\nRotateRight=T\n"
             "RotateCorrect=T\n");
+}
+
+// Real keys over a size selected whole, as the dialog opens with its
+// first field: a size that begins with the selected one keeps every key.
+TEST_F(EnvelopeDialogs, ASizeTypedOverTheSelectedSizeKeepsEveryKey) {
+  settings.SetContents("[Options]\nSmallSizeX=9\nSmallSizeY=7\nSmallIndent=0\n");
+  bool focused = false;
+  ModalScript script;
+  script.OnDialog("Envelope Options", [&](platform::HWND o) {
+    for (const auto& [id, typed] : {std::pair{6161, "9.5"}, {6162, "7.5"}, {6163, "0.25"}}) {
+      focused = FocusNatively(platform::GetDlgItem(o, id));
+      if (!focused) break;
+      platform::SendDlgItemMessage(o, id, platform::EM_SETSEL, 0, platform::MakeLong(0, 0xFFFF));
+      TypeTextNatively(typed);
+    }
+    Click(platform::GetDlgItem(o, platform::IDOK));
+  });
+  EnvelopeOptions(nullptr);
+  EXPECT_TRUE(script.AllMet());
+  if (!focused) GTEST_SKIP() << "the X server gives this window no focus";
+  EXPECT_EQ(Key("SmallSizeX"), "9.5");
+  EXPECT_EQ(Key("SmallSizeY"), "7.5");
+  EXPECT_EQ(Key("SmallIndent"), "0.25");
 }
 
 TEST_F(EnvelopeDialogs, OptionsRefuseASizeOutOfRangeAndCancelWritesNothing) {

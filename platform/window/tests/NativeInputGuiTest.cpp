@@ -1,6 +1,8 @@
 // Real key presses from the X server (XTest), through the toolkit into the
 // layer: the path a user's keys take.
 #include <gtest/gtest.h>
+
+#include <cstring>
 #include <wx/uiaction.h>
 
 #include "platform/ComboBox.h"
@@ -74,24 +76,49 @@ TEST_F(NativeInput, ACharacterTypedOverTheSelectionReplacesItOnlyWhenTaken) {
   EXPECT_EQ(edit->GetText(), "aab");
 }
 
-// Punctuation has no virtual key of its own, so its key down is not
-// delivered: the edit must still see the text as it was before each key,
-// not as it was before an earlier one. Multi-line edits alike.
-TEST_F(NativeInput, TypingOverASelectionKeepsEveryCharacterThroughPunctuation) {
+// Keys typed over the whole selected text, one-line and multi-line. A key
+// the edit takes replaces the selection, even with the same text; one its
+// validator refuses leaves the text selected as it was, so that the next
+// key replaces it. Punctuation has no virtual key of its own, so its key
+// down is not delivered: the edit must still see the text as it was
+// before each key, not as it was before an earlier one.
+TEST_F(NativeInput, KeysTypedOverTheSelectionReplaceItUnlessRefused) {
   TEdit* notes = dialog.MakeChild<TEdit>(102, 64);
-  const std::pair<const char*, const char*> cases[] = {{"0.5", "9.5"}, {"abc", "J."}, {"abc", "D-"}, {"abc", "x,y"}};
+  struct Row {
+    const char* before;
+    const char* typed;
+    const char* after;
+    bool selected;
+  };
+  // Taken with no validator and with a filter that allows them.
+  const Row taken[] = {{"9", "9.5", "9.5", false},   {"7", "7.5", "7.5", false}, {"0", "0.25", "0.25", false},
+                       {"J", "J.K", "J.K", false},   {"ab", "ab", "ab", false},  {"0.5", "9.5", "9.5", false},
+                       {"abc", "J.", "J.", false},   {"abc", "D-", "D-", false}, {"abc", "x,y", "x,y", false}};
+  // A numeric field's filter refuses a letter and a minus sign.
+  const Row refused[] = {{"5", "e", "5", true}, {"5", "-", "5", true}, {"5", "-9", "9", false}};
   if (!ShowFocused()) GTEST_SKIP() << "the X server gives this window no focus";
-  for (TEdit* into : {static_cast<TEdit*>(edit), notes}) {
-    ASSERT_TRUE(FocusNatively(into->HWindow()));
-    for (const bool filtered : {false, true}) {
-      if (filtered) into->SetValidator(std::make_unique<TFilterValidator>("0123456789.,-abcxyDJ"));
-      for (const auto& [before, typed] : cases) {
-        into->SetText(before);
-        into->SelectAll();
-        TypeTextNatively(typed);
-        EXPECT_EQ(into->GetText(), typed) << before << (filtered ? " with a filter" : "") << (into == notes ? " multi-line" : "");
-      }
+  const auto type = [](TEdit* into, const Row& row, const char* how) {
+    into->SetText(row.before);
+    into->SelectAll();
+    TypeTextNatively(row.typed);
+    int start = 0, end = 0;
+    into->GetSelection(start, end);
+    const bool selected = start == 0 && end == static_cast<int>(std::strlen(row.after)) && end > 0;
+    EXPECT_EQ(into->GetText(), row.after) << row.before << " + " << row.typed << ", " << how;
+    EXPECT_EQ(selected, row.selected) << row.before << " + " << row.typed << ", " << how;
+    if (!row.selected) {
+      EXPECT_EQ(start, end) << row.before << " + " << row.typed << ", " << how;
     }
+  };
+  for (TEdit* into : {static_cast<TEdit*>(edit), notes}) {
+    const char* lines = into == notes ? "multi-line" : "one line";
+    ASSERT_TRUE(FocusNatively(into->HWindow()));
+    into->SetValidator(nullptr);
+    for (const Row& row : taken) type(into, row, lines);
+    into->SetValidator(std::make_unique<TFilterValidator>("0123456789.,-abcxyDJK"));
+    for (const Row& row : taken) type(into, row, lines);
+    into->SetValidator(std::make_unique<TFilterValidator>("0123456789."));
+    for (const Row& row : refused) type(into, row, lines);
   }
 }
 
