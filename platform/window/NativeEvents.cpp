@@ -24,6 +24,7 @@ namespace platform::internal {
 void EditTextChanged(WindowRecord& record);
 void BindEditInserts(WindowRecord& record);
 void BindComboBoxLimit(WindowRecord& record);
+void BindComboFieldInserts(WindowRecord& record);
 void ScrollBarMoved(WindowRecord& record, int code, int thumb);
 
 namespace {
@@ -244,6 +245,7 @@ void BindNativeEvents(WindowRecord& record) {
       // The layer makes the choices and drops the list (ComboBoxProcedure.cpp).
       if (dynamic_cast<wxComboBox*>(w)) {
         BindComboBoxLimit(record);
+        BindComboFieldInserts(record);
         w->Bind(wxEVT_TEXT, [h](wxCommandEvent&) {
           WindowRecord* r = FindRecord(h);
           if (r && !r->changingText) Notify(*r, CBN_EDITCHANGE);

@@ -149,7 +149,8 @@ TEST_F(NativeInput, ATextTheProgramSetsAfterTheFocusLeftIsNotCheckedThen) {
 
 // A one-line edit takes a paste up to its first line break, without other
 // control characters, in its case style, as much as fits; a multi-line one
-// keeps line breaks and tabs, cut to fit. Ctrl+V from the keyboard and
+// keeps line breaks (a carriage return alone among them) and tabs and no
+// other control character, cut to fit. Ctrl+V from the keyboard and
 // WM_PASTE from the program paste alike.
 TEST_F(NativeInput, PastedTextIsCutToWhatTheEditTakes) {
   TEdit* state = dialog.MakeChild<TEdit>(103, 4);  // upper case, 3 characters
@@ -174,6 +175,12 @@ TEST_F(NativeInput, PastedTextIsCutToWhatTheEditTakes) {
       {notes, "", 0, 0, "one\r\ntwo", "one\r\ntwo"},
       {notes, "ab", 2, 2, "0123456789XYZ", "ab0123456789"},
       {notes, "one\r\ntwo\r\nab", 12, 12, "\nseven", "one\r\ntwo\r\nab"},
+      {notes, "", 0, 0, "a\x01" "b\x07" "c\x1b\x7f\x81", "abc"},
+      {notes, "", 0, 0, "one\rtwo", "one\r\ntwo"},  // a carriage return alone is a line break
+      // The toolkit's clipboard hands on CR CR LF as a line feed, a CR and a
+      // line feed: whatever it makes of them, only line breaks come out.
+      {notes, "", 0, 0, "a\r\r\nb", nullptr},
+      {edit, "", 0, 0, "a\x81" "b", "ab"},
   };
   if (!ShowFocused()) GTEST_SKIP() << "the X server gives this window no focus";
   for (const bool keyboard : {true, false}) {
@@ -185,12 +192,52 @@ TEST_F(NativeInput, PastedTextIsCutToWhatTheEditTakes) {
       if (keyboard) PressKeyNatively('V', kControl);
       else SendMessage(c.into->HWindow(), WM_PASTE, 0, 0);
       Settle();
-      EXPECT_EQ(c.into->GetText(), c.after) << (keyboard ? "Ctrl+V of " : "WM_PASTE of ") << ::testing::PrintToString(c.pasted);
-      if (std::string_view(c.after) != c.before) {
+      const std::string how = (keyboard ? "Ctrl+V of " : "WM_PASTE of ") + ::testing::PrintToString(c.pasted);
+      const std::string text = c.into->GetText();
+      if (c.after) {
+        EXPECT_EQ(text, c.after) << how;
+      } else {
+        std::string breaks = text.substr(1, text.size() - 2);
+        for (std::size_t at; (at = breaks.find("\r\n")) != std::string::npos;) breaks.erase(at, 2);
+        EXPECT_TRUE(text.starts_with('a') && text.ends_with('b') && text.size() > 2 && breaks.empty())
+            << how << " gave " << ::testing::PrintToString(text);
+      }
+      if (text != c.before) {
         EXPECT_TRUE(c.into->IsModified());
       }
     }
   }
+}
+
+// A character Windows-1252 has no place for is kept as "?": typed or
+// pasted, an edit (one-line or multi-line) and a combo box's field show
+// that "?" at once, and a filter refuses it as it refuses a "?".
+TEST_F(NativeInput, ACharacterOutsideWindows1252ShowsAsTheQuestionMarkKept) {
+  TEdit* notes = dialog.MakeChild<TEdit>(102, 64);
+  auto* combo = dialog.MakeChild<TComboBox>(108, 20);
+  if (!ShowFocused()) GTEST_SKIP() << "the X server gives this window no focus";
+  for (HWND field : {edit->HWindow(), notes->HWindow(), combo->HWindow()}) {
+    for (const bool pasted : {false, true}) {
+      SetWindowText(field, "");
+      ASSERT_TRUE(FocusNatively(field));
+      TypeTextNatively("x");
+      if (pasted) {
+        SetClipboardUtf8("\xE5\xBC\xA0");  // 张
+        PressKeyNatively('V', kControl);
+      } else {
+        TypeTextNatively("\xE5\xBC\xA0");
+      }
+      TypeTextNatively("y");
+      const char* how = pasted ? "pasted" : "typed";
+      EXPECT_EQ(ShownTextUtf8(field), "x?y") << how << " into " << GetDlgCtrlID(field);
+      EXPECT_EQ(GetWindowText(field), "x?y") << how << " into " << GetDlgCtrlID(field);
+    }
+  }
+  edit->SetValidator(std::make_unique<TFilterValidator>("0123456789"));
+  edit->SetText("");
+  ASSERT_TRUE(FocusNatively(edit->HWindow()));
+  TypeTextNatively("1\xE5\xBC\xA0" "2");
+  EXPECT_EQ(ShownTextUtf8(edit->HWindow()), "12");
 }
 
 TEST_F(NativeInput, TabLeavesADropDownComboInOneStepEachWay) {
