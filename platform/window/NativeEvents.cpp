@@ -111,6 +111,9 @@ void OnChar(HWND handle, wxKeyEvent& event) {
     one = std::string(1, static_cast<char>(code));
   } else {
     one = FromToolkit(wxString(wxUniChar(code)));
+    // A character Windows-1252 has no place for goes on to the toolkit,
+    // whose insert the field turns into the "?" it keeps (InsertedText.cpp):
+    // that "?" comes back here as the character typed, once.
     if (one.size() != 1 || one == "?") {
       event.Skip();
       return;
