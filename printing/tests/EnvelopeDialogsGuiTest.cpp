@@ -1,6 +1,7 @@
 // The envelope job's two dialogs under the X server: what they show from
 // the settings, what OK, Cancel and the return-address question keep, and
 // the number fields' range message.
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <memory>
@@ -167,6 +168,39 @@ TEST_F(EnvelopeDialogs, AChangedReturnAddressIsKeptOnlyOnYes) {
     }
     EXPECT_TRUE(Printed());  // printed before the question
   }
+}
+
+// A return address pasted from another program, with a carriage return
+// alone, CR CR LF, a line feed alone and control characters: the field
+// holds line breaks (CR LF) and no other control character, and the
+// setting keeps all of it, no line break cutting it short.
+TEST_F(EnvelopeDialogs, APastedReturnAddressIsKeptWhole) {
+  settings.SetContents("[Options]\nReturnAddress=Ann\n");
+  bool focused = false;
+  std::string shown;
+  ModalScript script;
+  script.OnDialog("Print Envelope", [&](platform::HWND d) {
+    const platform::HWND field = platform::GetDlgItem(d, 6187);
+    focused = FocusNatively(field);
+    if (focused) {
+      platform::SendMessage(field, platform::EM_SETSEL, 0, platform::MakeLong(0, 0xFFFF));
+      SetClipboardText("Ann Sender\r1 Home Road\x01\x07\r\r\nSpringfield\nIL");
+      PressKeyNatively('V', kControl);
+    }
+    shown = platform::GetDlgItemText(d, 6187);
+    Click(platform::GetDlgItem(d, platform::IDOK));
+  });
+  script.OnMessageBox("The return address was changed.  Do you want to save it?", platform::IDYES);
+  Job();
+  EXPECT_TRUE(script.AllMet());
+  if (!focused) GTEST_SKIP() << "the X server gives this window no focus";
+  std::string encoded = shown;
+  for (std::size_t at; (at = encoded.find("\r\n")) != std::string::npos;) encoded.replace(at, 2, "{}");
+  EXPECT_TRUE(encoded.starts_with("Ann Sender{}1 Home Road{}")) << encoded;
+  EXPECT_TRUE(encoded.ends_with("{}Springfield{}IL")) << encoded;
+  EXPECT_TRUE(std::none_of(encoded.begin(), encoded.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; }))
+      << ::testing::PrintToString(encoded);
+  EXPECT_EQ(Key("ReturnAddress"), encoded);
 }
 
 TEST_F(EnvelopeDialogs, CancelKeepsNothingButTheFontAndTheConfirmedOptions) {
