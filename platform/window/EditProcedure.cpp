@@ -1,6 +1,5 @@
 // The edit control's own handling of messages and typing.
 #include <algorithm>
-#include <cstring>
 #include <string>
 #include <string_view>
 

@@ -19,17 +19,12 @@
 namespace platform::internal {
 namespace {
 
-// The toolkit's text as the program holds it, and back: what the field can
-// show of it.
-std::string Kept(const gchar* text, gint length) {
-  return FromToolkit(wxString::FromUTF8(text, length < 0 ? std::strlen(text) : static_cast<std::size_t>(length)));
+std::string_view Given(const gchar* text, gint length) {
+  return std::string_view(text, length < 0 ? std::strlen(text) : static_cast<std::size_t>(length));
 }
 
-std::string Utf8Of(std::string_view cp1252) { return Cp1252ToUtf8(cp1252); }
-
-bool Same(const std::string& utf8, const gchar* text, gint length) {
-  return utf8 == std::string_view(text, length < 0 ? std::strlen(text) : static_cast<std::size_t>(length));
-}
+// The toolkit's text as the program holds it.
+std::string Held(std::string_view utf8) { return FromToolkit(wxString::FromUTF8(utf8.data(), utf8.size())); }
 
 // A one-line edit: the part before the first line break, without other
 // control characters, in the edit's case, as much as fits. The toolkit has
@@ -61,24 +56,28 @@ std::string MultiLineInsert(const WindowRecord& r, std::string_view text) {
   return kept;
 }
 
-void OnOneLineInsert(GtkEditable* editable, const gchar* text, gint length, gint* position, gpointer data) {
+// A one-line edit's or a combo box's field: Keep gives what it takes of
+// the text, as the program holds it.
+template <std::string (*Keep)(const WindowRecord&, std::string_view)>
+void OnFieldInsert(GtkEditable* editable, const gchar* text, gint length, gint* position, gpointer data) {
   WindowRecord* r = FindRecord(static_cast<HWND>(data));
   if (!r || r->changingText) return;  // the layer's own change is as it must be
-  const std::string kept = Utf8Of(OneLineInsert(*r, Kept(text, length)));
-  if (Same(kept, text, length)) return;
+  const std::string kept = Cp1252ToUtf8(Keep(*r, Held(Given(text, length))));
+  if (kept == Given(text, length)) return;
   g_signal_stop_emission_by_name(editable, "insert-text");
   if (kept.empty()) return;
-  g_signal_handlers_block_by_func(editable, reinterpret_cast<gpointer>(OnOneLineInsert), data);
+  const auto self = reinterpret_cast<gpointer>(OnFieldInsert<Keep>);
+  g_signal_handlers_block_by_func(editable, self, data);
   gtk_editable_insert_text(editable, kept.data(), static_cast<gint>(kept.size()), position);
-  g_signal_handlers_unblock_by_func(editable, reinterpret_cast<gpointer>(OnOneLineInsert), data);
+  g_signal_handlers_unblock_by_func(editable, self, data);
 }
 
 void OnMultiLineInsert(GtkTextBuffer* buffer, GtkTextIter* location, const gchar* text, gint length,
                        gpointer data) {
   WindowRecord* r = FindRecord(static_cast<HWND>(data));
   if (!r || r->changingText) return;
-  const std::string kept = Utf8Of(MultiLineInsert(*r, Kept(text, length)));
-  if (Same(kept, text, length)) return;
+  const std::string kept = Cp1252ToUtf8(MultiLineInsert(*r, Held(Given(text, length))));
+  if (kept == Given(text, length)) return;
   g_signal_stop_emission_by_name(buffer, "insert-text");
   if (kept.empty()) return;
   // The inner insert moves the location past its text, as the toolkit
@@ -90,16 +89,7 @@ void OnMultiLineInsert(GtkTextBuffer* buffer, GtkTextIter* location, const gchar
 
 // A combo box's field keeps its own limit (ComboBoxProcedure.cpp); here it
 // only shows what Windows-1252 holds.
-void OnComboFieldInsert(GtkEditable* editable, const gchar* text, gint length, gint* position, gpointer data) {
-  WindowRecord* r = FindRecord(static_cast<HWND>(data));
-  if (!r || r->changingText) return;
-  const std::string kept = Utf8Of(Kept(text, length));
-  if (Same(kept, text, length)) return;
-  g_signal_stop_emission_by_name(editable, "insert-text");
-  g_signal_handlers_block_by_func(editable, reinterpret_cast<gpointer>(OnComboFieldInsert), data);
-  gtk_editable_insert_text(editable, kept.data(), static_cast<gint>(kept.size()), position);
-  g_signal_handlers_unblock_by_func(editable, reinterpret_cast<gpointer>(OnComboFieldInsert), data);
-}
+std::string ComboFieldInsert(const WindowRecord&, std::string_view text) { return std::string(text); }
 
 }  // namespace
 
@@ -108,7 +98,8 @@ void OnComboFieldInsert(GtkEditable* editable, const gchar* text, gint length, g
 void BindEditInserts(WindowRecord& r) {
   GtkWidget* widget = static_cast<GtkWidget*>(static_cast<wxTextCtrl*>(r.window)->GetHandle());
   if (!(r.style & ES_MULTILINE)) {
-    if (GTK_IS_EDITABLE(widget)) g_signal_connect(widget, "insert-text", G_CALLBACK(OnOneLineInsert), r.handle);
+    if (GTK_IS_EDITABLE(widget))
+      g_signal_connect(widget, "insert-text", G_CALLBACK(OnFieldInsert<OneLineInsert>), r.handle);
     return;
   }
   GtkWidget* view = GTK_IS_SCROLLED_WINDOW(widget) ? gtk_bin_get_child(GTK_BIN(widget)) : widget;
@@ -121,7 +112,8 @@ void BindComboFieldInserts(WindowRecord& r) {
   auto* combo = dynamic_cast<wxComboBox*>(r.window);
   GtkWidget* widget = combo ? static_cast<GtkWidget*>(combo->GetHandle()) : nullptr;
   GtkWidget* field = widget && GTK_IS_BIN(widget) ? gtk_bin_get_child(GTK_BIN(widget)) : nullptr;
-  if (field && GTK_IS_EDITABLE(field)) g_signal_connect(field, "insert-text", G_CALLBACK(OnComboFieldInsert), r.handle);
+  if (field && GTK_IS_EDITABLE(field))
+    g_signal_connect(field, "insert-text", G_CALLBACK(OnFieldInsert<ComboFieldInsert>), r.handle);
 }
 
 }  // namespace platform::internal
