@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <string_view>
-#include <utility>
 
 #include "platform/GuiHarness.h"
 #include "platform/internal/Injection.h"
@@ -29,22 +28,13 @@ void SettleX(Display* x) {
   Settle();
 }
 
-// The code point of the UTF-8 sequence that starts text, and its length.
-std::pair<char32_t, std::size_t> FirstCodePoint(std::string_view text) {
-  const unsigned char lead = static_cast<unsigned char>(text[0]);
-  const std::size_t length = lead < 0xC0 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-  char32_t cp = length == 1 ? lead : lead & (0x7F >> length);
-  for (std::size_t i = 1; i < length && i < text.size(); ++i) cp = (cp << 6) | (text[i] & 0x3F);
-  return {cp, std::min(length, text.size())};
-}
-
 // A key with no character of its own gets this one while it is pressed.
 void TypeOnSpareKey(Display* x, char32_t character) {
   int first = 0, last = 0, perKey = 0;
   XDisplayKeycodes(x, &first, &last);
   KeySym* map = XGetKeyboardMapping(x, static_cast<KeyCode>(first), last - first + 1, &perKey);
   int spare = 0;
-  for (int code = first + 1; code <= last && spare == 0; ++code)
+  for (int code = first; code <= last && spare == 0; ++code)
     if (map[(code - first) * perKey] == NoSymbol) spare = code;
   XFree(map);
   if (spare == 0) return;
@@ -73,9 +63,10 @@ void TypeTextNatively(std::string_view text) {
       continue;
     }
     if (at > run) internal::TypeTextNatively(text.substr(run, at - run));
-    const auto [character, length] = FirstCodePoint(text.substr(at));
-    if (x) TypeOnSpareKey(x, character);
-    at += length;
+    const gchar* character = text.data() + at;
+    const gunichar code = g_utf8_get_char_validated(character, static_cast<gssize>(text.size() - at));
+    if (x && code <= 0x10FFFF) TypeOnSpareKey(x, code);
+    at = std::min(text.size(), static_cast<std::size_t>(g_utf8_next_char(character) - text.data()));
     run = at;
   }
   if (run < text.size()) internal::TypeTextNatively(text.substr(run));
