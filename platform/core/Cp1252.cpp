@@ -49,6 +49,11 @@ char32_t Cp1252ToCodePoint(unsigned char byte) {
   return byte;
 }
 
+bool IsControlCode(char byte) {
+  const unsigned char u = static_cast<unsigned char>(byte);
+  return u < 0x20 || u == 0x7F || (u >= 0x80 && u < 0xA0 && Cp1252ToCodePoint(u) == u);
+}
+
 std::string Cp1252ToUtf8(std::string_view bytes) {
   std::string out;
   out.reserve(bytes.size());

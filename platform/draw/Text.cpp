@@ -170,19 +170,18 @@ std::pair<double, double> LayoutExtent(MeasuringCache& cache, std::string_view t
           static_cast<double>(logical.height) / PANGO_SCALE};
 }
 
-// Characters a layout acts on instead of setting a glyph: a line feed or a
-// carriage return starts another line, a tab moves on to a tab stop, a NUL
-// ends the text.
-bool ActsOnLayout(char c) { return c == '\0' || c == '\t' || c == '\n' || c == '\r'; }
-
-// Device width of one character in the selected font, laid out alone. A
-// tab, line feed or carriage return inside a line of text parts words, as
-// a space does, and is as wide as one; a NUL has no width.
+// Device width of one character in the selected font, laid out alone.
+// Control codes set no glyph of the font: a layout acts on some (a line
+// feed or a carriage return starts another line, a tab moves on to a tab
+// stop, a NUL ends the text) and shows the others as boxes of its own
+// making. Inside a line of text a control code (a tab, a line feed, a
+// carriage return, or one left in a text from an old file) parts words as
+// a space does and is as wide as one; a NUL has no width.
 double Advance(MeasuringCache& cache, char c) {
   double& advance = cache.advance[static_cast<unsigned char>(c)];
   if (advance < 0) {
     advance = c == '\0'        ? 0.0
-              : ActsOnLayout(c) ? Advance(cache, ' ')
+              : IsControlCode(c) ? Advance(cache, ' ')
                                 : LayoutExtent(cache, std::string_view(&c, 1)).first;
   }
   return advance;
@@ -197,15 +196,15 @@ std::pair<double, double> DeviceExtent(MeasuringCache& cache, std::string_view t
 
 // The layout that draws a text on one line just as DeviceExtent measures
 // it. Without kerning every character already advances by its own width;
-// each character a layout would act on stands as an empty shape of the
-// width it is measured with, so a tab or a line feed leaves a space's gap
-// and what follows stays on the line.
+// each control code stands as an empty shape of the width it is measured
+// with, so a tab or a line feed leaves a space's gap and what follows stays
+// on the line.
 Layout DrawnLayout(PangoContext* context, MeasuringCache& cache, std::string_view text) {
   AttrList attrs = FontAttributes(cache.font);
   std::string utf8;
   std::size_t run = 0;
   for (std::size_t i = 0; i < text.size(); ++i) {
-    if (!ActsOnLayout(text[i])) continue;
+    if (!IsControlCode(text[i])) continue;
     if (cache.baseline < 0) {
       // The shapes stand in the line as tall as the empty line is.
       cache.height = LayoutExtent(cache, "").second;

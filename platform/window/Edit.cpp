@@ -93,7 +93,10 @@ void TEdit::WMChar(TMessage& message) {
     internal::WindowRecord* record = internal::FindRecord(HWindow());
     if (record) {
       std::string after = internal::EditTextAfterTyping(*record, ch);
-      if (!validator_->IsValidInput(after, false)) return;
+      if (!validator_->IsValidInput(after, false)) {
+        record->keyRefused = true;
+        return;
+      }
     }
   }
   DefWndProc(message);

@@ -1,6 +1,5 @@
 // The edit control's own handling of messages and typing.
 #include <algorithm>
-#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -59,9 +58,8 @@ bool Type(WindowRecord& r, char ch, bool synthetic) {
     return true;
   }
   if (static_cast<unsigned char>(ch) < 0x20) return synthetic;
-  if (ReadOnly(r)) return true;
   const char cased = EditCased(r, ch);
-  EditReplaceSelection(r, std::string_view(&cased, 1));
+  if (ReadOnly(r) || !EditReplaceSelection(r, std::string_view(&cased, 1))) r.keyRefused = true;
   return true;
 }
 
@@ -96,47 +94,7 @@ gboolean CutLater(gpointer data) {
   return G_SOURCE_REMOVE;
 }
 
-// What a one-line edit takes of a text the toolkit inserts (a paste, a
-// drop): the part before the first line break, without other control
-// characters, in the edit's case, as much as fits. The toolkit has removed
-// the selection by then.
-std::string OneLineInsert(const WindowRecord& r, std::string_view text) {
-  std::string kept;
-  for (char c : text.substr(0, text.find_first_of("\r\n"))) {
-    const unsigned char u = static_cast<unsigned char>(c);
-    if (u >= 0x20 && u != 0x7F) kept += EditCased(r, c);
-  }
-  if (r.textLimit > 0) kept.resize(std::min<std::size_t>(kept.size(), std::max(0, r.textLimit - EditLength(r))));
-  return kept;
-}
-
-void OnOneLineInsert(GtkEditable* editable, const gchar* text, gint length, gint* position, gpointer data) {
-  WindowRecord* r = FindRecord(static_cast<HWND>(data));
-  if (!r || r->changingText) return;  // the layer's own change is as it must be
-  const std::string given = FromToolkit(wxString::FromUTF8(text, length < 0 ? std::strlen(text) : length));
-  const std::string kept = OneLineInsert(*r, given);
-  if (kept == given) return;
-  g_signal_stop_emission_by_name(editable, "insert-text");
-  if (kept.empty()) return;
-  const wxString native = ToToolkit(kept);
-  const wxScopedCharBuffer utf8 = native.utf8_str();
-  g_signal_handlers_block_by_func(editable, reinterpret_cast<gpointer>(OnOneLineInsert), data);
-  gtk_editable_insert_text(editable, utf8.data(), static_cast<gint>(utf8.length()), position);
-  g_signal_handlers_unblock_by_func(editable, reinterpret_cast<gpointer>(OnOneLineInsert), data);
-}
-
 }  // namespace
-
-// A multi-line edit gives back what goes beyond its limit once the toolkit
-// is done (EditTextChanged); a one-line edit takes from an insert only what
-// it can hold. The toolkit's own limit is not used: it refuses a paste that
-// does not fit whole.
-void BindEditInserts(WindowRecord& r) {
-  if (r.style & ES_MULTILINE) return;
-  GtkWidget* widget = static_cast<GtkWidget*>(TextOf(r)->GetHandle());
-  if (GTK_IS_EDITABLE(widget))
-    g_signal_connect(widget, "insert-text", G_CALLBACK(OnOneLineInsert), r.handle);
-}
 
 // A change the user made with the toolkit (a paste, a deletion). A
 // multi-line edit, which the toolkit does not limit, gives back what goes

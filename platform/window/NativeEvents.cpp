@@ -23,6 +23,7 @@ namespace platform::internal {
 void EditTextChanged(WindowRecord& record);
 void BindEditInserts(WindowRecord& record);
 void BindComboBoxLimit(WindowRecord& record);
+void BindComboFieldInserts(WindowRecord& record);
 
 namespace {
 
@@ -75,25 +76,25 @@ void OnKey(HWND handle, wxKeyEvent& event, bool up) {
 
 // When the character is refused, the toolkit still puts the caret where
 // the selection began once it is done: the selection is made again after.
-gboolean SelectAgainIfRefused(gpointer data) {
-  WindowRecord* r = FindRecord(static_cast<HWND>(data));
-  if (r && GetControlText(*r) == r->textAtKey) EditSetSelection(*r, r->selStartAtKey, r->selEndAtKey);
+gboolean SelectAgain(gpointer data) {
+  if (WindowRecord* r = FindRecord(static_cast<HWND>(data))) EditSetSelection(*r, r->selStartAtKey, r->selEndAtKey);
   return G_SOURCE_REMOVE;
 }
 
 // The toolkit removes the selection before it tells of the character that
 // replaces it. The edit takes a typed character itself, and its validator
 // may refuse it: both must find the text as the user saw it. Only the first
-// character of the key that was noted can have removed a selection.
-void PutBackSelection(WindowRecord& r) {
+// character of the key that was noted can have removed a selection. True
+// when the selection was put back.
+bool PutBackSelection(WindowRecord& r) {
   const bool noted = r.keyNoted;
   r.keyNoted = false;
-  if (!noted || r.selStartAtKey == r.selEndAtKey || GetControlText(r) == r.textAtKey) return;
+  if (!noted || r.selStartAtKey == r.selEndAtKey || GetControlText(r) == r.textAtKey) return false;
   const bool wasModified = r.modified;
   SetControlText(r, r.textAtKey);
   r.modified = wasModified;
   EditSetSelection(r, r.selStartAtKey, r.selEndAtKey);
-  g_idle_add_full(G_PRIORITY_HIGH, SelectAgainIfRefused, r.handle, nullptr);
+  return true;
 }
 
 void OnChar(HWND handle, wxKeyEvent& event) {
@@ -108,6 +109,9 @@ void OnChar(HWND handle, wxKeyEvent& event) {
     one = std::string(1, static_cast<char>(code));
   } else {
     one = FromToolkit(wxString(wxUniChar(code)));
+    // A character Windows-1252 has no place for goes on to the toolkit,
+    // whose insert the field turns into the "?" it keeps (InsertedText.cpp):
+    // that "?" comes back here as the character typed, once.
     if (one.size() != 1 || one == "?") {
       event.Skip();
       return;
@@ -118,9 +122,14 @@ void OnChar(HWND handle, wxKeyEvent& event) {
     event.Skip();
     return;
   }
-  if (r->kind == WindowKind::Edit) PutBackSelection(*r);
+  const bool putBack = r->kind == WindowKind::Edit && PutBackSelection(*r);
+  r->keyRefused = false;
   NativeScope scope(handle, WM_CHAR);
   Deliver(handle, WM_CHAR, static_cast<unsigned char>(one[0]), 1);
+  if (putBack) {
+    if (WindowRecord* after = FindRecord(handle); after && after->keyRefused)
+      g_idle_add_full(G_PRIORITY_HIGH, SelectAgain, handle, nullptr);
+  }
   if (scope.passToToolkit) event.Skip();
 }
 
@@ -224,6 +233,7 @@ void BindNativeEvents(WindowRecord& record) {
       // The layer makes the choices and drops the list (ComboBoxProcedure.cpp).
       if (dynamic_cast<wxComboBox*>(w)) {
         BindComboBoxLimit(record);
+        BindComboFieldInserts(record);
         w->Bind(wxEVT_TEXT, [h](wxCommandEvent&) {
           WindowRecord* r = FindRecord(h);
           if (r && !r->changingText) Notify(*r, CBN_EDITCHANGE);

@@ -65,6 +65,9 @@ struct WindowRecord {
   std::string textAtKey;
   int selStartAtKey = 0, selEndAtKey = 0;
   bool keyNoted = false;
+  // Set by the edit (its limit, its read-only state) or its validator when
+  // it refuses the character being typed: the selection it kept is shown.
+  bool keyRefused = false;
   bool modified = false;
   int scrollMin = 0, scrollMax = 100, scrollPos = 0;
   // Scroll bars: the length of each arrow button; the part a held press

@@ -1,6 +1,7 @@
 // The envelope job's two dialogs under the X server: what they show from
 // the settings, what OK, Cancel and the return-address question keep, and
 // the number fields' range message.
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <memory>
@@ -12,6 +13,7 @@
 #include "appframe/FileApp.h"
 #include "foundation/Settings.h"
 #include "platform/Application.h"
+#include "platform/ControlMessages.h"
 #include "platform/GuiHarness.h"
 #include "platform/MessageBox.h"
 #include "platform/Messages.h"
@@ -168,6 +170,39 @@ TEST_F(EnvelopeDialogs, AChangedReturnAddressIsKeptOnlyOnYes) {
   }
 }
 
+// A return address pasted from another program, with a carriage return
+// alone, CR CR LF, a line feed alone and control characters: the field
+// holds line breaks (CR LF) and no other control character, and the
+// setting keeps all of it, no line break cutting it short.
+TEST_F(EnvelopeDialogs, APastedReturnAddressIsKeptWhole) {
+  settings.SetContents("[Options]\nReturnAddress=Ann\n");
+  bool focused = false;
+  std::string shown;
+  ModalScript script;
+  script.OnDialog("Print Envelope", [&](platform::HWND d) {
+    const platform::HWND field = platform::GetDlgItem(d, 6187);
+    focused = FocusNatively(field);
+    if (focused) {
+      platform::SendMessage(field, platform::EM_SETSEL, 0, platform::MakeLong(0, 0xFFFF));
+      SetClipboardText("Ann Sender\r1 Home Road\x01\x07\r\r\nSpringfield\nIL");
+      PressKeyNatively('V', kControl);
+    }
+    shown = platform::GetDlgItemText(d, 6187);
+    Click(platform::GetDlgItem(d, platform::IDOK));
+  });
+  script.OnMessageBox("The return address was changed.  Do you want to save it?", platform::IDYES);
+  Job();
+  EXPECT_TRUE(script.AllMet());
+  if (!focused) GTEST_SKIP() << "the X server gives this window no focus";
+  std::string encoded = shown;
+  for (std::size_t at; (at = encoded.find("\r\n")) != std::string::npos;) encoded.replace(at, 2, "{}");
+  EXPECT_TRUE(encoded.starts_with("Ann Sender{}1 Home Road{}")) << encoded;
+  EXPECT_TRUE(encoded.ends_with("{}Springfield{}IL")) << encoded;
+  EXPECT_TRUE(std::none_of(encoded.begin(), encoded.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; }))
+      << ::testing::PrintToString(encoded);
+  EXPECT_EQ(Key("ReturnAddress"), encoded);
+}
+
 TEST_F(EnvelopeDialogs, CancelKeepsNothingButTheFontAndTheConfirmedOptions) {
   settings.SetContents("[Options]\nReturnAddress=Ann\n");
   platform::HFONT jobFont = nullptr, shownFont = nullptr, afterFont = nullptr;
@@ -247,6 +282,29 @@ TEST_F(EnvelopeDialogs, OptionsShowTheSettingsAndOkWritesAllFourteenInOrder) {
             "BusinessSizeX=9\nBusinessSizeY=3.375\nBusinessIndent=0\nSmallSizeY=3.5\n"
             "SmallIndent=0\nCardSizeX=7\nCardSizeY=5\nCardIndent=0.25\nRotateRight=T\n"
             "RotateCorrect=T\n");
+}
+
+// Real keys over a size selected whole, as the dialog opens with its
+// first field: a size that begins with the selected one keeps every key.
+TEST_F(EnvelopeDialogs, ASizeTypedOverTheSelectedSizeKeepsEveryKey) {
+  settings.SetContents("[Options]\nSmallSizeX=9\nSmallSizeY=7\nSmallIndent=0\n");
+  bool focused = false;
+  ModalScript script;
+  script.OnDialog("Envelope Options", [&](platform::HWND o) {
+    for (const auto& [id, typed] : {std::pair{6161, "9.5"}, {6162, "7.5"}, {6163, "0.25"}}) {
+      focused = FocusNatively(platform::GetDlgItem(o, id));
+      if (!focused) break;
+      platform::SendDlgItemMessage(o, id, platform::EM_SETSEL, 0, platform::MakeLong(0, 0xFFFF));
+      TypeTextNatively(typed);
+    }
+    Click(platform::GetDlgItem(o, platform::IDOK));
+  });
+  EnvelopeOptions(nullptr);
+  EXPECT_TRUE(script.AllMet());
+  if (!focused) GTEST_SKIP() << "the X server gives this window no focus";
+  EXPECT_EQ(Key("SmallSizeX"), "9.5");
+  EXPECT_EQ(Key("SmallSizeY"), "7.5");
+  EXPECT_EQ(Key("SmallIndent"), "0.25");
 }
 
 TEST_F(EnvelopeDialogs, OptionsRefuseASizeOutOfRangeAndCancelWritesNothing) {

@@ -84,32 +84,39 @@ TEST_F(PhoneBookPrintout, AnEmptyBookPrintsNothing) {
   fs::remove(fs::temp_directory_path() / "dialvex-empty-book.pdf");
 }
 
-TEST(PhoneBookPage, AStreetWithATabOrALoneLineFeedKeepsItsEntrysLine) {
-  // Pasted or read from a file, a street may hold a tab or a line feed
-  // without its carriage return. Its entry's address line is drawn on its
-  // own line and its dot leader ends where a plain entry's does, before the
-  // telephone column (9072).
+TEST(PhoneBookPage, AStreetWithControlCharactersKeepsItsEntrysLine) {
+  // Pasted or read from an old file, a street may hold a tab, a line feed
+  // or a carriage return without its partner, or another control
+  // character. Its entry's address line is drawn on its own line, each
+  // control character a space wide: its dot leader is as long as that of
+  // the same street with spaces, and ends where a plain entry's does,
+  // before the telephone column (9072).
   PhoneBookFixture f;
   const TZipCode& boston = f.AddZip(2134, "Boston", "MA");
   f.AddPerson("Ann", "Adams", &f.AddAddress("12\tElm Street\nBack Door", &boston));
   f.AddPerson("Bob", "Adams", &f.AddAddress("1 Oak Road", &boston));
+  f.AddPerson("Cy", "Adams", &f.AddAddress("3 Pine\x01Lane\x07\rRear\x0B\x1B" "Door", &boston));
+  f.AddPerson("Dee", "Adams", &f.AddAddress("3 Pine Lane  Rear  Door", &boston));
   TPhoneBookList list;
   AddToPhoneBook(f.book, list);
   const platform::PageGeometry letter = platform::PageGeometry::Letter(300);
   TPhoneBookPrintout printout(list);
-  EXPECT_EQ(platform::PrintToPngPages(printout, (fs::current_path() / "phone-book-tab-and-line-feed").string(),
+  EXPECT_EQ(platform::PrintToPngPages(printout, (fs::current_path() / "phone-book-control-characters").string(),
                                       letter),
             platform::PrintOutcome::Printed);
 
-  // Where the two address lines are, and a dot's width, from the recording.
+  // Where the address lines are, and a dot's width, from the recording.
   platform::HDC recording = platform::CreateRecordingDC(letter);
   platform::SetMapMode(recording, platform::MM_TWIPS);
   list.Render(1, recording);
   std::vector<platform::DrawCall> lines;
   for (const platform::DrawCall& c : platform::RecordedCalls(recording))
     if (c.kind == platform::DrawCall::Kind::TextOut && c.at.x == 3024) lines.push_back(c);
-  ASSERT_EQ(lines.size(), 2u);
+  ASSERT_EQ(lines.size(), 4u);
   EXPECT_TRUE(lines[0].text.starts_with("12\tElm Street\nBack Door, Boston, MA 02134."));
+  ASSERT_TRUE(lines[2].text.starts_with("3 Pine\x01Lane\x07\rRear\x0B\x1B" "Door, Boston, MA 02134."));
+  EXPECT_EQ(lines[2].text.size(), lines[3].text.size());  // as many dots
+  EXPECT_EQ(lines[2].size, lines[3].size);
   platform::HFONT font = platform::CreateFontIndirect(lines[0].font);
   platform::HFONT old = platform::SelectObject(recording, font);
   const int dot = platform::GetTextExtent(recording, ".").cx;
@@ -121,22 +128,31 @@ TEST(PhoneBookPage, AStreetWithATabOrALoneLineFeedKeepsItsEntrysLine) {
   platform::SetMapMode(page, platform::MM_TWIPS);
   list.Render(1, page);
   const auto px = [](std::int32_t twips) { return twips * 300 / 1440; };
+  const int left = letter.printable.left + px(3024), right = letter.printable.left + px(9072);
+  const auto inked = [&](int x, int y) { return platform::GetRValue(platform::GetPaperPixel(page, x, y)) < 128; };
   // The rightmost ink of the address column within each line's cell, in
-  // twips; and whether the next line's cell got ink from the one before.
-  int ends[2];
-  for (int i = 0; i < 2; ++i) {
-    const int top = letter.printable.top + px(-lines[i].at.y);
-    const int bottom = top + px(lines[i].size.cy);
-    int right = -1;
-    for (int y = top; y < bottom; ++y)
-      for (int x = letter.printable.left + px(3024); x < letter.printable.left + px(9072); ++x)
-        if (platform::GetRValue(platform::GetPaperPixel(page, x, y)) < 128) right = std::max(right, x);
-    ends[i] = (right + 1 - letter.printable.left) * 1440 / 300;
+  // twips; and no ink of that column outside the lines' cells, so no line
+  // runs into another.
+  std::vector<bool> inCell(static_cast<std::size_t>(letter.paperHeight), false);
+  for (const platform::DrawCall& line : lines) {
+    const int top = letter.printable.top + px(-line.at.y);
+    const int bottom = top + px(line.size.cy);
+    int end = -1;
+    for (int y = top; y < bottom; ++y) {
+      inCell[static_cast<std::size_t>(y)] = true;
+      for (int x = left; x < right; ++x)
+        if (inked(x, y)) end = std::max(end, x);
+    }
+    const int endTwips = (end + 1 - letter.printable.left) * 1440 / 300;
+    EXPECT_GE(endTwips, 8992 - dot) << line.text;
+    EXPECT_LE(endTwips, 9072) << line.text;
   }
+  // From the first line down (the letter heading stands above).
+  int stray = 0;
+  for (int y = letter.printable.top + px(-lines.front().at.y); y < letter.paperHeight; ++y)
+    for (int x = left; x < right && !inCell[static_cast<std::size_t>(y)]; ++x) stray += inked(x, y) ? 1 : 0;
+  EXPECT_EQ(stray, 0);
   platform::DeleteDC(page);
-  EXPECT_NEAR(ends[0], ends[1], dot);
-  EXPECT_GE(ends[0], 8992 - dot);
-  EXPECT_LE(ends[0], 9072);
 }
 
 }  // namespace

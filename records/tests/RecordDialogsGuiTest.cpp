@@ -209,6 +209,31 @@ TEST_F(RecordDialogs, AddressLinksATypedZipCodeThroughItsOwnDialog) {
   EXPECT_EQ(address->GetText().str(), "02138 : 1 Elm St; Apt 2");
 }
 
+// A street pasted from another program with control characters and a
+// carriage return alone: the street keeps its line breaks as CR LF and
+// nothing else of them, as the field showed it.
+TEST_F(RecordDialogs, APastedStreetKeepsLineBreaksAndNoOtherControlCharacter) {
+  bool focused = false;
+  std::string shown;
+  ModalScript script;
+  script.OnDialog("Add New Address", [&](HWND d) {
+    const HWND street = GetDlgItem(d, 13002);
+    focused = platform::testing::FocusNatively(street);
+    if (focused) {
+      platform::testing::SetClipboardText("12 Elm\x01 Street\x07\rBack\tDoor\x1B");
+      platform::testing::PressKeyNatively('V', platform::testing::kControl);
+    }
+    shown = GetDlgItemText(d, 13002);
+    Click(GetDlgItem(d, IDOK));
+  });
+  ASSERT_TRUE(book->GetAddresses().NewItem(nullptr, std::make_unique<TAddress>()));
+  EXPECT_TRUE(script.AllMet());
+  if (!focused) GTEST_SKIP() << "the X server gives this window no focus";
+  auto* address = static_cast<TAddress*>(book->GetAddresses().ItemAt(0));
+  EXPECT_EQ(shown, "12 Elm Street\r\nBack\tDoor");
+  EXPECT_EQ(address->Street.str(), "12 Elm Street\r\nBack\tDoor");
+}
+
 TEST_F(RecordDialogs, MarriagePicksPersonsFromItsBoxes) {
   TPerson* john = AddPerson("John", "Smith");
   TPerson* mary = AddPerson("Mary", "Smith");

@@ -24,4 +24,14 @@ TEST(Cp1252, UnmappableAndMalformedBecomeQuestionMarks) {
   EXPECT_EQ(platform::Utf8ToCp1252("\xC3" "b"), "?b");             // bad continuation
 }
 
+TEST(Cp1252, ControlCodesAreTheC0CodesDelAndTheUndefinedBytes) {
+  std::string codes;
+  for (int b = 0; b < 256; ++b)
+    if (platform::IsControlCode(static_cast<char>(b))) codes += static_cast<char>(b);
+  std::string want;
+  for (int b = 0; b < 0x20; ++b) want += static_cast<char>(b);
+  want += "\x7F\x81\x8D\x8F\x90\x9D";
+  EXPECT_EQ(codes, want);
+}
+
 }  // namespace

@@ -230,7 +230,7 @@ TEST(TextOut, ControlCharactersKeepTheLineAndTheWidthTheyAreMeasuredWith) {
   };
   SIZE plainExtent;
   const Box plain = draw("HH", plainExtent);
-  for (const char control : {'\t', '\n', '\r', '\0', '\x01', '\x0B', '\x1F'}) {
+  for (const char control : {'\t', '\n', '\r', '\0', '\x01', '\x07', '\x0B', '\x0C', '\x1F', '\x7F', '\x81'}) {
     SCOPED_TRACE(static_cast<int>(control));
     const std::string text = std::string("H") + control + "H";
     SIZE extent;
@@ -254,15 +254,17 @@ TEST(TextOut, ControlCharactersKeepTheLineAndTheWidthTheyAreMeasuredWith) {
     EXPECT_EQ(call.size, extent);
     DeleteDC(recording);
   }
-  // A tab, line feed or carriage return parts words as a space does; a NUL
-  // has no width.
+  // Every control code but NUL parts words as a space does (the toolkit's
+  // boxes for them are none of the font's); a NUL has no width.
   HDC dc = CreateRecordingDC(g);
   SetMapMode(dc, MM_TWIPS);
   HFONT old = SelectObject(dc, font);
   const int space = GetTextExtent(dc, " ").cx;
   EXPECT_GT(space, 0);
-  for (const char* parted : {"Elm\tStreet", "Elm\nStreet", "Elm\rStreet"})
-    EXPECT_EQ(GetTextExtent(dc, parted).cx, GetTextExtent(dc, "Elm Street").cx) << parted;
+  for (const char control : {'\t', '\n', '\r', '\x01', '\x07', '\x0B', '\x1B', '\x1F', '\x7F', '\x81', '\x9D'}) {
+    const std::string parted = std::string("Elm") + control + "Street";
+    EXPECT_EQ(GetTextExtent(dc, parted).cx, GetTextExtent(dc, "Elm Street").cx) << static_cast<int>(control);
+  }
   EXPECT_EQ(GetTextExtent(dc, std::string_view("\0", 1)).cx, 0);
   SelectObject(dc, old);
   DeleteDC(dc);

@@ -11,6 +11,7 @@
 #include <wx/msgdlg.h>
 #include <wx/statbmp.h>
 #include <wx/stattext.h>
+#include <wx/textentry.h>
 
 #include "platform/ControlMessages.h"
 #include "platform/Cp1252.h"
@@ -30,7 +31,6 @@ void KeyUp(HWND w, int vk, unsigned m) { internal::InjectKeyUp(w, vk, m); }
 void TypeText(HWND w, std::string_view text) { internal::InjectText(w, text); }
 bool FocusNatively(HWND window) { return internal::FocusNatively(window); }
 void PressKeyNatively(int vk, unsigned m) { internal::PressKeyNatively(vk, m); }
-void TypeTextNatively(std::string_view text) { internal::TypeTextNatively(text); }
 void Click(HWND control) { internal::InjectClick(control); }
 void ClickListItem(HWND list, int index, bool doubleClick) { internal::InjectListClick(list, index, doubleClick); }
 void SelectComboItem(HWND combo, int index) { internal::InjectComboSelect(combo, index); }
@@ -135,10 +135,16 @@ std::string ClipboardText() {
   return text;
 }
 
-void SetClipboardText(std::string_view text) {
-  const std::string utf8 = Cp1252ToUtf8(text);
+void SetClipboardText(std::string_view text) { SetClipboardUtf8(Cp1252ToUtf8(text)); }
+
+void SetClipboardUtf8(std::string_view utf8) {
   gtk_clipboard_set_text(gtk_clipboard_get(GDK_SELECTION_CLIPBOARD), utf8.data(), static_cast<gint>(utf8.size()));
   internal::Pump();
+}
+
+std::string ShownTextUtf8(HWND control) {
+  auto* field = dynamic_cast<wxTextEntryBase*>(internal::ToolkitWindowOf(control));
+  return field ? field->GetValue().utf8_string() : std::string();
 }
 
 std::string OutputDir() {

@@ -1,11 +1,15 @@
-// A click through the X server as a quick click sends it: the press and the
-// release reach the program together, so nothing the press posted runs
-// between them, as happens with a touchpad's tap or a fast hand.
+// Input through the X server's test extension itself. A click as a quick
+// click sends it: the press and the release reach the program together, so
+// nothing the press posted runs between them, as happens with a touchpad's
+// tap or a fast hand. A character no key makes, on a spare key.
 #include <gdk/gdkx.h>
 #include <glib.h>
 #include <gtk/gtk.h>
 #include <wx/window.h>
 #include <X11/extensions/XTest.h>
+
+#include <algorithm>
+#include <string_view>
 
 #include "platform/GuiHarness.h"
 #include "platform/internal/Injection.h"
@@ -51,11 +55,52 @@ bool SettleWithin(gint64 microseconds, const std::function<bool()>& done) {
   return done();
 }
 
+
+// A key with no character of its own gets this one while it is pressed.
+void TypeOnSpareKey(Display* x, char32_t character) {
+  int first = 0, last = 0, perKey = 0;
+  XDisplayKeycodes(x, &first, &last);
+  KeySym* map = XGetKeyboardMapping(x, static_cast<KeyCode>(first), last - first + 1, &perKey);
+  int spare = 0;
+  for (int code = first; code <= last && spare == 0; ++code)
+    if (map[(code - first) * perKey] == NoSymbol) spare = code;
+  XFree(map);
+  if (spare == 0) return;
+  // X names a character outside Latin-1 by its code point above 0x1000000.
+  KeySym symbol = character < 0x100 ? character : 0x1000000 + character;
+  XChangeKeyboardMapping(x, spare, 1, &symbol, 1);
+  SettleX(x);
+  XTestFakeKeyEvent(x, static_cast<unsigned>(spare), True, CurrentTime);
+  XTestFakeKeyEvent(x, static_cast<unsigned>(spare), False, CurrentTime);
+  SettleX(x);
+  symbol = NoSymbol;
+  XChangeKeyboardMapping(x, spare, 1, &symbol, 1);
+  SettleX(x);
+}
+
 }  // namespace
 
 void Settle() { internal::Settle(); }
 
 bool SettleUntil(const std::function<bool()>& done) { return SettleWithin(2 * G_USEC_PER_SEC, done); }
+
+void TypeTextNatively(std::string_view text) {
+  Display* x = XDisplay();
+  std::size_t run = 0, at = 0;
+  while (at < text.size()) {
+    if (static_cast<unsigned char>(text[at]) < 0x80) {
+      ++at;
+      continue;
+    }
+    if (at > run) internal::TypeTextNatively(text.substr(run, at - run));
+    const gchar* character = text.data() + at;
+    const gunichar code = g_utf8_get_char_validated(character, static_cast<gssize>(text.size() - at));
+    if (x && code <= 0x10FFFF) TypeOnSpareKey(x, code);
+    at = std::min(text.size(), static_cast<std::size_t>(g_utf8_next_char(character) - text.data()));
+    run = at;
+  }
+  if (run < text.size()) internal::TypeTextNatively(text.substr(run));
+}
 
 void ClickScreenNatively(int atX, int atY) {
   Display* x = XDisplay();

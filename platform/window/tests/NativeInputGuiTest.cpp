@@ -2,6 +2,7 @@
 // layer: the path a user's keys take.
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -81,24 +82,49 @@ TEST_F(NativeInput, ACharacterTypedOverTheSelectionReplacesItOnlyWhenTaken) {
   EXPECT_EQ(edit->GetText(), "aab");
 }
 
-// Punctuation has no virtual key of its own, so its key down is not
-// delivered: the edit must still see the text as it was before each key,
-// not as it was before an earlier one. Multi-line edits alike.
-TEST_F(NativeInput, TypingOverASelectionKeepsEveryCharacterThroughPunctuation) {
+// Keys typed over the whole selected text, one-line and multi-line. A key
+// the edit takes replaces the selection, even with the same text; one its
+// validator refuses leaves the text selected as it was, so that the next
+// key replaces it. Punctuation has no virtual key of its own, so its key
+// down is not delivered: the edit must still see the text as it was
+// before each key, not as it was before an earlier one.
+TEST_F(NativeInput, KeysTypedOverTheSelectionReplaceItUnlessRefused) {
   TEdit* notes = dialog.MakeChild<TEdit>(102, 64);
-  const std::pair<const char*, const char*> cases[] = {{"0.5", "9.5"}, {"abc", "J."}, {"abc", "D-"}, {"abc", "x,y"}};
+  struct Row {
+    const char* before;
+    const char* typed;
+    const char* after;
+    bool selected;
+  };
+  // Taken with no validator and with a filter that allows them.
+  const Row taken[] = {{"9", "9.5", "9.5", false},   {"7", "7.5", "7.5", false}, {"0", "0.25", "0.25", false},
+                       {"J", "J.K", "J.K", false},   {"ab", "ab", "ab", false},  {"0.5", "9.5", "9.5", false},
+                       {"abc", "J.", "J.", false},   {"abc", "D-", "D-", false}, {"abc", "x,y", "x,y", false}};
+  // A numeric field's filter refuses a letter and a minus sign.
+  const Row refused[] = {{"5", "e", "5", true}, {"5", "-", "5", true}, {"5", "-9", "9", false}};
   if (!ShowFocused()) GTEST_SKIP() << "the X server gives this window no focus";
-  for (TEdit* into : {static_cast<TEdit*>(edit), notes}) {
-    ASSERT_TRUE(FocusNatively(into->HWindow()));
-    for (const bool filtered : {false, true}) {
-      if (filtered) into->SetValidator(std::make_unique<TFilterValidator>("0123456789.,-abcxyDJ"));
-      for (const auto& [before, typed] : cases) {
-        into->SetText(before);
-        into->SelectAll();
-        TypeTextNatively(typed);
-        EXPECT_EQ(into->GetText(), typed) << before << (filtered ? " with a filter" : "") << (into == notes ? " multi-line" : "");
-      }
+  const auto type = [](TEdit* into, const Row& row, const char* how) {
+    into->SetText(row.before);
+    into->SelectAll();
+    TypeTextNatively(row.typed);
+    int start = 0, end = 0;
+    into->GetSelection(start, end);
+    const bool selected = start == 0 && end == static_cast<int>(std::strlen(row.after)) && end > 0;
+    EXPECT_EQ(into->GetText(), row.after) << row.before << " + " << row.typed << ", " << how;
+    EXPECT_EQ(selected, row.selected) << row.before << " + " << row.typed << ", " << how;
+    if (!row.selected) {
+      EXPECT_EQ(start, end) << row.before << " + " << row.typed << ", " << how;
     }
+  };
+  for (TEdit* into : {static_cast<TEdit*>(edit), notes}) {
+    const char* lines = into == notes ? "multi-line" : "one line";
+    ASSERT_TRUE(FocusNatively(into->HWindow()));
+    into->SetValidator(nullptr);
+    for (const Row& row : taken) type(into, row, lines);
+    into->SetValidator(std::make_unique<TFilterValidator>("0123456789.,-abcxyDJK"));
+    for (const Row& row : taken) type(into, row, lines);
+    into->SetValidator(std::make_unique<TFilterValidator>("0123456789."));
+    for (const Row& row : refused) type(into, row, lines);
   }
 }
 
@@ -129,7 +155,8 @@ TEST_F(NativeInput, ATextTheProgramSetsAfterTheFocusLeftIsNotCheckedThen) {
 
 // A one-line edit takes a paste up to its first line break, without other
 // control characters, in its case style, as much as fits; a multi-line one
-// keeps line breaks and tabs, cut to fit. Ctrl+V from the keyboard and
+// keeps line breaks (a carriage return alone among them) and tabs and no
+// other control character, cut to fit. Ctrl+V from the keyboard and
 // WM_PASTE from the program paste alike.
 TEST_F(NativeInput, PastedTextIsCutToWhatTheEditTakes) {
   TEdit* state = dialog.MakeChild<TEdit>(103, 4);  // upper case, 3 characters
@@ -154,6 +181,12 @@ TEST_F(NativeInput, PastedTextIsCutToWhatTheEditTakes) {
       {notes, "", 0, 0, "one\r\ntwo", "one\r\ntwo"},
       {notes, "ab", 2, 2, "0123456789XYZ", "ab0123456789"},
       {notes, "one\r\ntwo\r\nab", 12, 12, "\nseven", "one\r\ntwo\r\nab"},
+      {notes, "", 0, 0, "a\x01" "b\x07" "c\x1b\x7f\x81", "abc"},
+      {notes, "", 0, 0, "one\rtwo", "one\r\ntwo"},  // a carriage return alone is a line break
+      // The toolkit's clipboard hands on CR CR LF as a line feed, a CR and a
+      // line feed: whatever it makes of them, only line breaks come out.
+      {notes, "", 0, 0, "a\r\r\nb", nullptr},
+      {edit, "", 0, 0, "a\x81" "b", "ab"},
   };
   if (!ShowFocused()) GTEST_SKIP() << "the X server gives this window no focus";
   for (const bool keyboard : {true, false}) {
@@ -165,12 +198,52 @@ TEST_F(NativeInput, PastedTextIsCutToWhatTheEditTakes) {
       if (keyboard) PressKeyNatively('V', kControl);
       else SendMessage(c.into->HWindow(), WM_PASTE, 0, 0);
       Settle();
-      EXPECT_EQ(c.into->GetText(), c.after) << (keyboard ? "Ctrl+V of " : "WM_PASTE of ") << ::testing::PrintToString(c.pasted);
-      if (std::string_view(c.after) != c.before) {
+      const std::string how = (keyboard ? "Ctrl+V of " : "WM_PASTE of ") + ::testing::PrintToString(c.pasted);
+      const std::string text = c.into->GetText();
+      if (c.after) {
+        EXPECT_EQ(text, c.after) << how;
+      } else {
+        std::string breaks = text.substr(1, text.size() - 2);
+        for (std::size_t at; (at = breaks.find("\r\n")) != std::string::npos;) breaks.erase(at, 2);
+        EXPECT_TRUE(text.starts_with('a') && text.ends_with('b') && text.size() > 2 && breaks.empty())
+            << how << " gave " << ::testing::PrintToString(text);
+      }
+      if (text != c.before) {
         EXPECT_TRUE(c.into->IsModified());
       }
     }
   }
+}
+
+// A character Windows-1252 has no place for is kept as "?": typed or
+// pasted, an edit (one-line or multi-line) and a combo box's field show
+// that "?" at once, and a filter refuses it as it refuses a "?".
+TEST_F(NativeInput, ACharacterOutsideWindows1252ShowsAsTheQuestionMarkKept) {
+  TEdit* notes = dialog.MakeChild<TEdit>(102, 64);
+  auto* combo = dialog.MakeChild<TComboBox>(108, 20);
+  if (!ShowFocused()) GTEST_SKIP() << "the X server gives this window no focus";
+  for (HWND field : {edit->HWindow(), notes->HWindow(), combo->HWindow()}) {
+    for (const bool pasted : {false, true}) {
+      SetWindowText(field, "");
+      ASSERT_TRUE(FocusNatively(field));
+      TypeTextNatively("x");
+      if (pasted) {
+        SetClipboardUtf8("\xE5\xBC\xA0");  // 张
+        PressKeyNatively('V', kControl);
+      } else {
+        TypeTextNatively("\xE5\xBC\xA0");
+      }
+      TypeTextNatively("y");
+      const char* how = pasted ? "pasted" : "typed";
+      EXPECT_EQ(ShownTextUtf8(field), "x?y") << how << " into " << GetDlgCtrlID(field);
+      EXPECT_EQ(GetWindowText(field), "x?y") << how << " into " << GetDlgCtrlID(field);
+    }
+  }
+  edit->SetValidator(std::make_unique<TFilterValidator>("0123456789"));
+  edit->SetText("");
+  ASSERT_TRUE(FocusNatively(edit->HWindow()));
+  TypeTextNatively("1\xE5\xBC\xA0" "2");
+  EXPECT_EQ(ShownTextUtf8(edit->HWindow()), "12");
 }
 
 TEST_F(NativeInput, TabLeavesADropDownComboInOneStepEachWay) {

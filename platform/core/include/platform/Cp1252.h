@@ -19,4 +19,8 @@ std::string Utf8ToCp1252(std::string_view utf8);
 // The Unicode code point of one Windows-1252 byte.
 char32_t Cp1252ToCodePoint(unsigned char byte);
 
+// A byte that stands for a control code, not a character: the C0 codes
+// (NUL to 0x1F), DEL, and the five bytes that keep their C1 code.
+bool IsControlCode(char byte);
+
 }  // namespace platform

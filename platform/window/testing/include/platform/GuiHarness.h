@@ -36,6 +36,9 @@ bool FocusNatively(HWND window);
 // has just shown. False when it does not settle within two seconds.
 bool SettleInPlace(HWND window);
 void PressKeyNatively(int virtualKey, unsigned modifiers = 0);
+// Text in UTF-8. A character no key of the keyboard makes (such as one
+// outside Windows-1252) is typed as xdotool types it: a spare key is given
+// that character for the press.
 void TypeTextNatively(std::string_view text);
 // Lets the X server's events that are on their way arrive and be handled.
 void Settle();
@@ -126,6 +129,11 @@ std::string ClipboardText();
 // Puts text (Windows-1252) on the desktop's clipboard byte for byte, line
 // ends and control characters as given, as another program may.
 void SetClipboardText(std::string_view cp1252);
+// The same with text in UTF-8, which may hold what Windows-1252 does not.
+void SetClipboardUtf8(std::string_view utf8);
+// What an edit or a combo box's edit field shows, in UTF-8 as the toolkit
+// holds it (its window text is what the program keeps of it).
+std::string ShownTextUtf8(HWND control);
 
 // While alive, every WinHelp call is recorded (and answered as done)
 // instead of opening the help viewer; a HELP_COMMAND's macro is kept as
