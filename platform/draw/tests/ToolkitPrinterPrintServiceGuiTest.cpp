@@ -70,6 +70,8 @@ TEST_F(PrintService, TheFirstPrintOfASessionNamesThePrinterTheDialogChose) {
   EXPECT_EQ(printer.DeviceName(), kPdfPrinterOne);
   const auto printed = pdfs.Wait(1);
   ASSERT_EQ(printed.size(), 1u);
+  // The PDF printer names its file after the job.
+  EXPECT_EQ(printed[0].filename().string().rfind("Phone_Book", 0), 0u) << printed[0];
   EXPECT_EQ(PdfPageCount(printed[0]), 1);
   EXPECT_NE(PdfText(printed[0]).find("Printed on the print service"), std::string::npos) << PdfText(printed[0]);
   EXPECT_EQ(FinishedJobs(kPdfPrinterOne).size(), 1u);
@@ -82,7 +84,9 @@ TEST_F(PrintService, WithoutADialogTheJobGoesToTheDefaultPrinterAndTheAbortDialo
   TextPrintout envelope("Small Envelope", false);
   EXPECT_TRUE(printer.Print(nullptr, envelope));
   EXPECT_EQ(envelope.abortTexts, (std::vector<std::string>{"Small Envelope", std::string("on ") + kPdfPrinterOne}));
-  ASSERT_EQ(pdfs.Wait(1).size(), 1u);
+  const auto printed = pdfs.Wait(1);
+  ASSERT_EQ(printed.size(), 1u);
+  EXPECT_EQ(printed[0].filename().string().rfind("Small_Envelope", 0), 0u) << printed[0];
   EXPECT_EQ(FinishedJobs(kPdfPrinterOne).size(), 1u);
 }
 
