@@ -137,6 +137,7 @@ class NumberedPages : public TPrintout {
  public:
   explicit NumberedPages(int pages, int cancelOn = 0) : TPrintout("Numbered Pages"), pages_(pages), cancelOn_(cancelOn) {}
   bool GetDialogInfo(int& pages) override {
+    countedOn = DC();
     pages = pages_;
     return true;
   }
@@ -144,6 +145,7 @@ class NumberedPages : public TPrintout {
   void EndPrinting() override { ended = true; }
   void PrintPage(int page, RECT&, unsigned) override {
     printed.push_back(page);
+    if (DC() != countedOn) countedOn = nullptr;
     SetMapMode(DC(), MM_TWIPS);
     TextOut(DC(), 1440, -1440, "Numbered page " + std::to_string(page));
     HPEN pen = CreatePen(PS_SOLID, 1440, RGB(0, 0, 0));
@@ -156,6 +158,7 @@ class NumberedPages : public TPrintout {
   }
   std::vector<int> printed;
   std::vector<int> document;
+  HDC countedOn = nullptr;  // nullptr too once a page printed on another device
   bool ended = false;
   bool cancelClicked = false;
 
@@ -217,6 +220,9 @@ TEST(ToolkitPrinter, ARangeTypedIntoThePrintDialogPrintsExactlyThosePages) {
     EXPECT_TRUE(printer.Print(nullptr, printout));
     EXPECT_EQ(printer.LastOutcome(), PrintOutcome::Printed);
     EXPECT_EQ(printout.printed, c.pages);
+    // On the device that counted them, where a printout keeps where its
+    // pages begin.
+    EXPECT_NE(printout.countedOn, nullptr);
     EXPECT_EQ(printout.document, (std::vector<int>{c.pages.front(), c.pages.back()}));
     ASSERT_EQ(platform::testing::PdfPageCount(pdf), static_cast<int>(c.pages.size()));
     const std::string text = platform::testing::PdfText(pdf);

@@ -4,13 +4,13 @@
 #include <glib.h>
 #include <gtk/gtk.h>
 #include <gtk/gtkunixprint.h>
+#include <gdk/gdkx.h>
 #include <wx/toplevel.h>
-#include <wx/uiaction.h>
+#include <X11/extensions/XTest.h>
 
 #include <string>
 
 #include "platform/GuiHarness.h"
-#include "platform/VirtualKeys.h"
 #include "platform/internal/Injection.h"
 
 namespace platform::testing {
@@ -24,6 +24,14 @@ GtkWidget* ShownPrintDialog() {
   }
   g_list_free(windows);
   return found;
+}
+
+// The dialog's list of printers.
+void FindPrinterList(GtkWidget* widget, gpointer data) {
+  auto** list = static_cast<GtkTreeView**>(data);
+  if (*list != nullptr) return;
+  if (GTK_IS_TREE_VIEW(widget)) *list = GTK_TREE_VIEW(widget);
+  else if (GTK_IS_CONTAINER(widget)) gtk_container_forall(GTK_CONTAINER(widget), FindPrinterList, data);
 }
 
 // How long an answer waits for its dialog to come and settle.
@@ -47,7 +55,12 @@ gboolean AnswerToFile(gpointer data) {
   }
   auto* print = GTK_PRINT_UNIX_DIALOG(dialog);
   if (!answer->filePrinterAsked) {
-    // As the user picks "Print to File" and names the file.
+    // As the user picks "Print to File" and names the file. A printer
+    // takes its choices from the settings when it is chosen: one the
+    // dialog chose already (the last job's) is let go first.
+    GtkTreeView* printers = nullptr;
+    FindPrinterList(dialog, &printers);
+    if (printers != nullptr) gtk_tree_selection_unselect_all(gtk_tree_view_get_selection(printers));
     GtkPrintSettings* settings = gtk_print_unix_dialog_get_settings(print);
     gtk_print_settings_set_printer(settings, "Print to File");
     gtk_print_settings_set(settings, GTK_PRINT_SETTINGS_OUTPUT_URI, answer->uri.c_str());
@@ -85,12 +98,22 @@ wxWindow* ShownAbortCancel() {
   return nullptr;
 }
 
-gboolean CancelWhenShown(gpointer data) {
-  auto* deadline = static_cast<gint64*>(data);
-  if (!ClickAbortDialogCancelNatively() && g_get_monotonic_time() < *deadline) return G_SOURCE_CONTINUE;
-  delete deadline;
-  return G_SOURCE_REMOVE;
-}
+struct CancelWhenShown {
+  gint64 deadline = g_get_monotonic_time() + kPatience;
+  bool seen = false;
+
+  static gboolean Poll(gpointer data) {
+    auto* self = static_cast<CancelWhenShown*>(data);
+    // A dialog just shown may not be on the screen yet: it is clicked the
+    // round after it was first seen.
+    const bool shown = ShownAbortCancel() != nullptr;
+    const bool clicked = shown && self->seen && ClickAbortDialogCancelNatively();
+    self->seen = shown;
+    if (!clicked && g_get_monotonic_time() < self->deadline) return G_SOURCE_CONTINUE;
+    delete self;
+    return G_SOURCE_REMOVE;
+  }
+};
 
 }  // namespace
 
@@ -105,18 +128,23 @@ void AnswerNextPrintDialogToFile(const std::string& pdf, const std::string& page
 
 bool ClickAbortDialogCancelNatively() {
   wxWindow* cancel = ShownAbortCancel();
-  if (cancel == nullptr) return false;
+  GdkDisplay* display = gdk_display_get_default();
+  Display* x = GDK_IS_X11_DISPLAY(display) ? gdk_x11_display_get_xdisplay(display) : nullptr;
+  if (cancel == nullptr || x == nullptr) return false;
+  // Only sent: the job goes on drawing its pages while the program runs,
+  // and its abort dialog takes the click between two pages, as a user's.
   const wxRect place = cancel->GetScreenRect();
-  wxUIActionSimulator pointer;
-  pointer.MouseMove(place.GetX() + place.GetWidth() / 2, place.GetY() + place.GetHeight() / 2);
-  internal::Settle();
-  pointer.MouseClick();
-  internal::Settle();
+  XTestFakeMotionEvent(x, -1, place.GetX() + place.GetWidth() / 2, place.GetY() + place.GetHeight() / 2, CurrentTime);
+  XTestFakeButtonEvent(x, 1, True, CurrentTime);
+  XTestFakeButtonEvent(x, 1, False, CurrentTime);
+  XSync(x, False);
   return true;
 }
 
 void CancelNextAbortDialogNatively() {
-  g_timeout_add(50, CancelWhenShown, new gint64(g_get_monotonic_time() + kPatience));
+  // Above the print job's own work, which would otherwise keep it waiting
+  // until the last page.
+  g_timeout_add_full(G_PRIORITY_HIGH, 50, &CancelWhenShown::Poll, new CancelWhenShown, nullptr);
 }
 
 }  // namespace platform::testing

@@ -73,7 +73,8 @@ void UseOnlyTheFilePrinter();
 // the command that opens the dialog.
 void AnswerNextPrintDialogToFile(const std::string& pdf, const std::string& pages = {});
 // Cancel in the printer's abort dialog, clicked through the X server: at
-// once (false when no abort dialog is up), or once the next one shows.
+// once (false when no abort dialog is up), or once the next one shows. The
+// program takes the click when it next looks at its input, as it prints.
 bool ClickAbortDialogCancelNatively();
 void CancelNextAbortDialogNatively();
 // Clicks and selections as a user makes them (with notifications).
