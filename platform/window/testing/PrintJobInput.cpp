@@ -73,7 +73,7 @@ gboolean AnswerToFile(gpointer data) {
   GtkPrinter* printer = gtk_print_unix_dialog_get_selected_printer(print);
   const bool ready = printer != nullptr && gtk_printer_is_virtual(printer);
   // Keys reach the dialog only once the server gave it the focus.
-  const bool focused = gtk_window_is_active(GTK_WINDOW(dialog));
+  const bool focused = answer->pages.empty() || gtk_window_is_active(GTK_WINDOW(dialog));
   if ((!ready || !focused) && g_get_monotonic_time() < answer->deadline) {
     if (!focused && ++answer->rounds % 10 == 1) gtk_window_present(GTK_WINDOW(dialog));
     return G_SOURCE_CONTINUE;
