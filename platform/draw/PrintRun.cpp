@@ -23,7 +23,8 @@ PrintOutcome RunPages(TPrintout& printout, PageDevice& device, int pages, int fr
                       const std::function<bool()>& shouldAbort) {
   if (to == 0 || to > pages) to = pages;
   if (from < 1) from = 1;
-  if (pages == 0 || from > to) return PrintOutcome::NothingToPrint;
+  if (pages == 0) return PrintOutcome::NothingToPrint;
+  if (from > to) return PrintOutcome::RangeEmpty;
   PrintOutcome outcome = PrintOutcome::Printed;
   printout.BeginPrinting();
   printout.BeginDocument(from, to, 0);

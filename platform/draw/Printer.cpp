@@ -25,6 +25,7 @@ struct TPrinter::State {
   std::string path;
   PageGeometry page = PageGeometry::Letter(600);
   PrintOutcome outcome = PrintOutcome::Printed;
+  std::string reason;  // the print system's words on a failure
 };
 
 TPrinter::TPrinter() : state_(std::make_unique<State>()) {}
@@ -120,19 +121,24 @@ bool TPrinter::Print(HWND parent, TPrintout& printout) {
                                    : PrintOutcome::DialogCancelled;
       }
     }
+    s.reason = s.outcome == PrintOutcome::Failed ? s.toolkit.LastReason() : std::string();
   } else {
+    s.reason.clear();
     auto device = s.destination == PrintDestination::PdfFile ? MakePdfDevice(s.path, s.page)
                                                              : MakePngDevice(s.path, s.page);
     s.outcome = PrintToDevice(parent, printout, *device, DeviceName());
     device.reset();
-    if (s.outcome == PrintOutcome::DialogCancelled && s.destination == PrintDestination::PdfFile)
+    // A job that stopped before its end leaves no file, as the print
+    // system's own print to a file leaves none.
+    if ((s.outcome == PrintOutcome::DialogCancelled || s.outcome == PrintOutcome::Aborted) &&
+        s.destination == PrintDestination::PdfFile)
       std::remove(Cp1252ToUtf8(s.path).c_str());
   }
-  ReportPrintError(parent, printout, s.outcome);
+  ReportPrintError(parent, printout, s.outcome, s.reason);
   return s.outcome == PrintOutcome::Printed || s.outcome == PrintOutcome::NothingToPrint;
 }
 
-void ReportPrintError(HWND parent, const TPrintout& printout, PrintOutcome outcome) {
+void ReportPrintError(HWND parent, const TPrintout& printout, PrintOutcome outcome, std::string_view detail) {
   unsigned short reason = 0;
   switch (outcome) {
     case PrintOutcome::Aborted: reason = sPrnCancelled; break;
@@ -140,16 +146,20 @@ void ReportPrintError(HWND parent, const TPrintout& printout, PrintOutcome outco
     case PrintOutcome::OutOfDisk: reason = sPrnOutOfDisk; break;
     case PrintOutcome::Failed: reason = sPrnGenError; break;
     case PrintOutcome::NoPrinter: reason = sPrnNoPrinter; break;
+    case PrintOutcome::RangeEmpty: reason = sPrnRangeEmpty; break;
     case PrintOutcome::Printed:
     case PrintOutcome::NothingToPrint:
     case PrintOutcome::DialogCancelled: return;
   }
-  char format[256], reasonText[256], caption[256], message[512];
+  char format[256], reasonText[256], caption[256], message[1024];
   LoadString(sNotPrinted, format, sizeof format);
   LoadString(reason, reasonText, sizeof reasonText);
   LoadString(sPrintError, caption, sizeof caption);
-  wvsprintf(message, sizeof message, format,
-            {std::string_view(printout.Title()), std::string_view(reasonText)});
+  std::string why = reasonText;
+  // The format ends the reason with its own full stop.
+  while (!detail.empty() && (detail.back() == '.' || detail.back() == ' ')) detail.remove_suffix(1);
+  if (!detail.empty()) why.append(": ").append(detail);
+  wvsprintf(message, sizeof message, format, {std::string_view(printout.Title()), std::string_view(why)});
   MessageBox(parent, message, caption, MB_OK | MB_ICONSTOP);
 }
 

@@ -2,17 +2,16 @@
 
 #include <wx/app.h>
 #include <wx/cmndata.h>
-#include <wx/dc.h>
 #include <wx/frame.h>
-#include <wx/graphics.h>
 #include <wx/gtk/print.h>
-#include <wx/print.h>
 #include <wx/printdlg.h>
 
 #include <cairo.h>
 #include <gtk/gtk.h>
 #include <gtk/gtkunixprint.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <utility>
@@ -27,122 +26,229 @@
 namespace platform {
 namespace {
 
-// The printer a run prints on, once the dialog has chosen it: the print
-// system's settings of the run, which the toolkit shares with the print
-// data it was handed; empty when they name none.
-std::string RunningPrinter(const wxPrintData& data) {
-  auto* native = dynamic_cast<wxGtkPrintNativeData*>(data.GetNativeData());
-  GtkPrintSettings* settings = native != nullptr ? native->GetPrintConfig() : nullptr;
-  const char* name = settings != nullptr ? gtk_print_settings_get_printer(settings) : nullptr;
-  return name != nullptr ? Utf8ToCp1252(name) : std::string();
-}
-
-// Hands a printout to the toolkit's print run. The device context exists
+// One job on the print system, run by its print operation: the dialog (or
+// none), then the pages the operation asks for. The device context exists
 // only inside the run, so the pages are counted there, on the printer that
 // the dialog left chosen; the abort dialog is made there too, so that it
 // names that printer.
-class PrintoutAdapter : public wxPrintout {
+//
+// The operation prints the pages the dialog's range names out of the whole
+// count; a job without a dialog prints pages From to To of its own. Cancel
+// in the abort dialog cancels the operation: the print system then sends
+// nothing, and a file it prints to is not written.
+class PrintJob {
  public:
-  PrintoutAdapter(HWND parent, TPrintout& printout, std::string printerName, int from, int to)
-      : wxPrintout(internal::ToToolkit(printout.Title())),
-        printout_(printout), parent_(parent), printerName_(std::move(printerName)), from_(from), to_(to) {}
-  ~PrintoutAdapter() override {
+  PrintJob(HWND parent, TPrintout& printout, std::string printerName, int from, int to)
+      : printout_(printout), parent_(parent), printerName_(std::move(printerName)),
+        from_(std::max(1, from)), to_(to), op_(gtk_print_operation_new()) {
+    g_signal_connect(op_, "begin-print", G_CALLBACK(&PrintJob::OnBeginPrint), this);
+    g_signal_connect(op_, "draw-page", G_CALLBACK(&PrintJob::OnDrawPage), this);
+    g_signal_connect(op_, "end-print", G_CALLBACK(&PrintJob::OnEndPrint), this);
+    // The page layout reckons with the whole paper, its origin at the
+    // paper's corner, in points scaled to the device's pixels.
+    gtk_print_operation_set_use_full_page(op_, TRUE);
+    gtk_print_operation_set_unit(op_, GTK_UNIT_POINTS);
+    // The print service lists the job under the printout's title.
+    if (!printout.Title().empty())
+      gtk_print_operation_set_job_name(op_, Cp1252ToUtf8(printout.Title()).c_str());
+  }
+  ~PrintJob() {
+    abort_.reset();
     if (dc_ != nullptr) DeleteDC(dc_);
+    g_object_unref(op_);
+  }
+  PrintJob(const PrintJob&) = delete;
+  PrintJob& operator=(const PrintJob&) = delete;
+
+  // Settings: what the print system is to print with (printer, paper,
+  // output file), every page of the printout unless the dialog's range says
+  // otherwise. Owner: the window the dialog belongs to.
+  PrintOutcome Run(GtkPrintSettings* settings, GtkWindow* owner, bool prompt) {
+    gtk_print_settings_set_print_pages(settings, GTK_PRINT_PAGES_ALL);
+    gtk_print_operation_set_print_settings(op_, settings);
+    GtkPageSetup* paper = gtk_page_setup_new();
+    if (GtkPaperSize* size = gtk_print_settings_get_paper_size(settings)) {
+      gtk_page_setup_set_paper_size(paper, size);
+      gtk_paper_size_free(size);
+    }
+    gtk_page_setup_set_orientation(paper, gtk_print_settings_get_orientation(settings));
+    gtk_print_operation_set_default_page_setup(op_, paper);
+    g_object_unref(paper);
+    fromDialog_ = prompt;
+    GError* error = nullptr;
+    const GtkPrintOperationResult result = gtk_print_operation_run(
+        op_, prompt ? GTK_PRINT_OPERATION_ACTION_PRINT_DIALOG : GTK_PRINT_OPERATION_ACTION_PRINT, owner, &error);
+    // A job cancelled before its pages ends without its end.
+    EndPrinting();
+    abort_.reset();
+    printout_.SetPrintParams(nullptr, SIZE{});
+    if (error != nullptr) {
+      reason_ = Utf8ToCp1252(error->message != nullptr ? error->message : "");
+      g_error_free(error);
+    }
+    switch (result) {
+      case GTK_PRINT_OPERATION_RESULT_ERROR: return PrintOutcome::Failed;
+      case GTK_PRINT_OPERATION_RESULT_CANCEL:
+        if (outcome_ != PrintOutcome::Printed) return outcome_;
+        // Without a dialog nobody cancelled: the print system gave up the job.
+        return begun_ || !prompt ? PrintOutcome::Failed : PrintOutcome::DialogCancelled;
+      case GTK_PRINT_OPERATION_RESULT_APPLY:
+      case GTK_PRINT_OPERATION_RESULT_IN_PROGRESS: break;
+    }
+    return outcome_;
   }
 
-  void OnPreparePrinting() override {
-    prepared_ = true;
-    Attach();
-    if (dc_ != nullptr) pages_ = CountPages(printout_, dc_, page_.PrintableSize()).pages;
-  }
-  void GetPageInfo(int* minPage, int* maxPage, int* fromPage, int* toPage) override {
-    *minPage = pages_ > 0 ? 1 : 0;
-    *maxPage = pages_;
-    *fromPage = pages_ > 0 ? std::max(1, from_) : 0;
-    *toPage = to_ == 0 || to_ > pages_ ? pages_ : to_;
-  }
-  bool HasPage(int page) override { return page >= 1 && page <= pages_; }
-  void OnBeginPrinting() override {
-    if (printer_ != nullptr) {
-      const std::string running = RunningPrinter(printer_->GetPrintDialogData().GetPrintData());
-      if (!running.empty()) printerName_ = running;
-    }
-    abort_ = std::make_unique<AbortDialog>(parent_, printout_.Title(), printerName_);
-    printout_.BeginPrinting();
-  }
-  bool OnBeginDocument(int startPage, int endPage) override {
-    if (!wxPrintout::OnBeginDocument(startPage, endPage)) return false;
-    printout_.BeginDocument(startPage, endPage, 0);
-    return true;
-  }
-  bool OnPrintPage(int page) override {
-    if (abort_ != nullptr && abort_->Cancelled()) {
-      aborted_ = true;
-      return false;
-    }
-    Attach();
-    if (dc_ == nullptr) return false;
-    RECT rect{0, 0, page_.PrintableWidth(), page_.PrintableHeight()};
-    cairo_t* cr = static_cast<CairoDeviceContext*>(dc_)->Target();
-    cairo_save(cr);
-    printout_.PrintPage(page, rect, 0);
-    cairo_restore(cr);
-    return true;
-  }
-  void OnEndDocument() override {
-    printout_.EndDocument();
-    wxPrintout::OnEndDocument();
-  }
-  void OnEndPrinting() override { printout_.EndPrinting(); }
-
-  // The printer that runs this printout, asked for the printer's name.
-  void SetPrinter(const wxPrinter* printer) { printer_ = printer; }
-  bool Aborted() const { return aborted_; }
-  bool Prepared() const { return prepared_; }
-  int Pages() const { return pages_; }
+  // The settings the job ran with, the dialog's choices among them.
+  GtkPrintSettings* Settings() const { return gtk_print_operation_get_print_settings(op_); }
+  // The print system's own words on a failure; empty when it gave none.
+  const std::string& Reason() const { return reason_; }
 
  private:
-  // The printer's Cairo context, whose user space the toolkit leaves in
-  // device pixels at the DC's resolution, origin at the printable area.
-  void Attach() {
-    wxDC* dc = GetDC();
-    if (dc == nullptr) return;
-    auto* cr = static_cast<cairo_t*>(dc->GetHandle());
-    if (cr == nullptr) {
-      if (wxGraphicsContext* gc = dc->GetGraphicsContext())
-        cr = static_cast<cairo_t*>(gc->GetNativeContext());
+  static void OnBeginPrint(GtkPrintOperation*, GtkPrintContext* context, gpointer self) {
+    static_cast<PrintJob*>(self)->Begin(context);
+  }
+  static void OnDrawPage(GtkPrintOperation*, GtkPrintContext* context, gint pageNr, gpointer self) {
+    static_cast<PrintJob*>(self)->Draw(context, pageNr);
+  }
+  static void OnEndPrint(GtkPrintOperation*, GtkPrintContext*, gpointer self) {
+    static_cast<PrintJob*>(self)->EndPrinting();
+  }
+
+  void Begin(GtkPrintContext* context) {
+    if (!Attach(context)) {
+      Stop(PrintOutcome::OutOfMemory);
+      return;
     }
-    if (cr == nullptr) return;
-    const wxSize ppi = dc->GetPPI();
-    int width = 0, height = 0;
-    dc->GetSize(&width, &height);
-    const wxRect paper = GetPaperRectPixels();
-    page_.dpiX = ppi.x > 0 ? ppi.x : 600;
-    page_.dpiY = ppi.y > 0 ? ppi.y : 600;
-    page_.paperWidth = paper.width > 0 ? paper.width : width;
-    page_.paperHeight = paper.height > 0 ? paper.height : height;
-    page_.printable = RECT{-paper.x, -paper.y, -paper.x + width, -paper.y + height};
+    pages_ = WithDeviceSpace(context, [&] { return CountPages(printout_, dc_, page_.PrintableSize()).pages; });
+    if (pages_ == 0) {
+      Stop(PrintOutcome::NothingToPrint);
+      return;
+    }
+    int first = 0, last = 0;
+    if (!PagesToPrint(first, last)) {
+      Stop(PrintOutcome::RangeEmpty);
+      return;
+    }
+    // The operation numbers the pages it prints from 0: all of the
+    // printout's for the dialog's range, From to To without a dialog.
+    offset_ = fromDialog_ ? 0 : first - 1;
+    gtk_print_operation_set_n_pages(op_, fromDialog_ ? pages_ : last - first + 1);
+    if (const char* running = gtk_print_settings_get_printer(Settings()); running != nullptr && *running != 0)
+      printerName_ = Utf8ToCp1252(running);
+    abort_ = std::make_unique<AbortDialog>(parent_, printout_.Title(), printerName_);
+    begun_ = true;
+    printout_.BeginPrinting();
+    printout_.BeginDocument(first, last, 0);
+  }
+
+  // The first and last page the job prints; false when none of the
+  // printout's pages is among them.
+  bool PagesToPrint(int& first, int& last) const {
+    if (!fromDialog_) {
+      first = from_;
+      last = to_ == 0 || to_ > pages_ ? pages_ : to_;
+      return first <= last;
+    }
+    first = 1;
+    last = pages_;
+    if (gtk_print_settings_get_print_pages(Settings()) != GTK_PRINT_PAGES_RANGES) return true;
+    gint count = 0;
+    GtkPageRange* ranges = gtk_print_settings_get_page_ranges(Settings(), &count);
+    first = pages_ + 1;
+    last = 0;
+    for (gint i = 0; i < count; ++i) {
+      const int start = ranges[i].start + 1;
+      const int end = std::min(std::max(ranges[i].end, ranges[i].start) + 1, pages_);
+      if (start > pages_) continue;
+      first = std::min(first, start);
+      last = std::max(last, end);
+    }
+    g_free(ranges);
+    return first <= last;
+  }
+
+  void Draw(GtkPrintContext* context, int pageNr) {
+    if (!begun_ || outcome_ != PrintOutcome::Printed) return;
+    if (abort_ != nullptr && abort_->Cancelled()) {
+      Stop(PrintOutcome::Aborted);
+      return;
+    }
+    const int page = offset_ + pageNr + 1;
+    if (page > pages_ || !Attach(context)) return;
+    RECT rect{0, 0, page_.PrintableWidth(), page_.PrintableHeight()};
+    WithDeviceSpace(context, [&] {
+      printout_.PrintPage(page, rect, 0);
+      return 0;
+    });
+  }
+
+  void EndPrinting() {
+    if (!begun_ || ended_) return;
+    ended_ = true;
+    printout_.EndDocument();
+    printout_.EndPrinting();
+  }
+
+  // Nothing more is drawn or sent.
+  void Stop(PrintOutcome why) {
+    outcome_ = why;
+    gtk_print_operation_cancel(op_);
+  }
+
+  // The device context on the context's Cairo context, with the page's
+  // geometry: the paper at the print system's resolution.
+  bool Attach(GtkPrintContext* context) {
+    cairo_t* cr = gtk_print_context_get_cairo_context(context);
+    GtkPageSetup* setup = gtk_print_context_get_page_setup(context);
+    if (cr == nullptr || setup == nullptr) return false;
+    const int dpi = Resolution();
+    page_.dpiX = page_.dpiY = dpi;
+    page_.paperWidth = static_cast<int>(std::lround(gtk_page_setup_get_paper_width(setup, GTK_UNIT_INCH) * dpi));
+    page_.paperHeight = static_cast<int>(std::lround(gtk_page_setup_get_paper_height(setup, GTK_UNIT_INCH) * dpi));
+    page_.printable = RECT{0, 0, page_.paperWidth, page_.paperHeight};
     if (dc_ == nullptr) {
-      dc_ = DeviceContextTable::Instance().Adopt(
-          std::make_unique<CairoDeviceContext>(page_, DT_RASPRINTER, cr));
+      dc_ = DeviceContextTable::Instance().Adopt(std::make_unique<CairoDeviceContext>(page_, DT_RASPRINTER, cr));
     } else {
       auto* target = static_cast<CairoDeviceContext*>(dc_);
       target->SetTarget(cr);
       target->page = page_;
     }
+    return true;
+  }
+
+  // The print system's resolution for the job, 300 dots per inch when it
+  // names none.
+  int Resolution() const {
+    const int dpi = gtk_print_settings_get_resolution(Settings());
+    return dpi > 0 ? dpi : 300;
+  }
+
+  // Runs Act with the context's user space in device pixels.
+  template <class Act>
+  int WithDeviceSpace(GtkPrintContext* context, Act act) {
+    cairo_t* cr = gtk_print_context_get_cairo_context(context);
+    cairo_save(cr);
+    cairo_scale(cr, 72.0 / page_.dpiX, 72.0 / page_.dpiY);
+    const int result = act();
+    cairo_restore(cr);
+    return result;
   }
 
   TPrintout& printout_;
   HWND parent_;
   std::string printerName_;
-  std::unique_ptr<AbortDialog> abort_;
-  const wxPrinter* printer_ = nullptr;
   int from_, to_;
+  GtkPrintOperation* op_;
+  bool fromDialog_ = false;
+  std::unique_ptr<AbortDialog> abort_;
   HDC dc_ = nullptr;
   PageGeometry page_;
   int pages_ = 0;
-  bool aborted_ = false;
-  bool prepared_ = false;
+  int offset_ = 0;
+  bool begun_ = false;
+  bool ended_ = false;
+  PrintOutcome outcome_ = PrintOutcome::Printed;
+  std::string reason_;
 };
 
 // The toolkit's print and page setup dialogs need a window to belong to:
@@ -233,10 +339,15 @@ void SetNativePrinter(wxPrintData& data, const std::string& name) {
   }
 }
 
+void KeepSetting(const gchar* key, const gchar* value, gpointer into) {
+  gtk_print_settings_set(static_cast<GtkPrintSettings*>(into), key, value);
+}
+
 }  // namespace
 
 struct ToolkitPrinter::Data {
   wxPrintDialogData dialogData;
+  std::string reason;
 };
 
 ToolkitPrinter::ToolkitPrinter() : data_(std::make_unique<Data>()) {}
@@ -251,20 +362,22 @@ PrintOutcome ToolkitPrinter::Print(HWND parent, TPrintout& printout, bool prompt
     if (printer.name.empty()) return printer.anyPrinter ? PrintOutcome::Failed : PrintOutcome::NoPrinter;
     SetNativePrinter(data_->dialogData.GetPrintData(), printer.name);
   }
-  PrintoutAdapter adapter(parent, printout, DeviceName(), from, to);
-  wxPrinter printer(&data_->dialogData);
-  adapter.SetPrinter(&printer);
+  wxPrintData& data = data_->dialogData.GetPrintData();
+  data.ConvertToNative();
+  auto* native = dynamic_cast<wxGtkPrintNativeData*>(data.GetNativeData());
+  if (native == nullptr || native->GetPrintConfig() == nullptr) return PrintOutcome::Failed;
+  GtkPrintSettings* settings = gtk_print_settings_copy(native->GetPrintConfig());
   DialogOwner owner(parent);
-  const bool printed = printer.Print(owner.get(), &adapter, prompt);
-  if (printed) {
-    data_->dialogData = printer.GetPrintDialogData();
-    return adapter.Pages() == 0 ? PrintOutcome::NothingToPrint : PrintOutcome::Printed;
+  PrintJob job(parent, printout, DeviceName(), from, to);
+  const PrintOutcome outcome = job.Run(settings, GTK_WINDOW(gtk_widget_get_toplevel(owner.get()->GetHandle())), prompt);
+  g_object_unref(settings);
+  data_->reason = job.Reason();
+  if (outcome != PrintOutcome::DialogCancelled && job.Settings() != nullptr) {
+    // The printer and choices of the dialog hold for the next job.
+    gtk_print_settings_foreach(job.Settings(), &KeepSetting, native->GetPrintConfig());
+    data.ConvertFromNative();
   }
-  if (adapter.Aborted()) return PrintOutcome::Aborted;
-  if (adapter.Prepared() && adapter.Pages() == 0) return PrintOutcome::NothingToPrint;
-  // Without a dialog nobody cancelled: the print system gave up the job.
-  if (wxPrinter::GetLastError() == wxPRINTER_CANCELLED && prompt) return PrintOutcome::DialogCancelled;
-  return PrintOutcome::Failed;
+  return outcome;
 }
 
 bool ToolkitPrinter::Setup(HWND parent) {
@@ -295,6 +408,8 @@ void ToolkitPrinter::SetOutputFile(const std::string& path) {
     g_free(uri);
   }
 }
+
+const std::string& ToolkitPrinter::LastReason() const { return data_->reason; }
 
 std::string ToolkitPrinter::DeviceName() const {
   const wxString name = data_->dialogData.GetPrintData().GetPrinterName();

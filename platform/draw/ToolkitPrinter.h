@@ -16,6 +16,9 @@ class ToolkitPrinter {
   // Prompt: show the toolkit's print dialog; otherwise print pages From to
   // To (0: the last) on the chosen printer.
   PrintOutcome Print(HWND parent, TPrintout& printout, bool prompt, int from, int to);
+  // The print system's own words on the last job's failure; empty when it
+  // gave none.
+  const std::string& LastReason() const;
   // The printer setup dialog; false when cancelled.
   bool Setup(HWND parent);
   std::string DeviceName() const;

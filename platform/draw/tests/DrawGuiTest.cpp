@@ -136,6 +136,7 @@ TEST(AbortDialog, ShowsWhilePagesPrintAndItsCancelStopsTheJob) {
   EXPECT_FALSE(printer.Print(nullptr, printout));
   EXPECT_EQ(printer.LastOutcome(), PrintOutcome::Aborted);
   EXPECT_EQ(printout.printed, (std::vector<int>{1, 2}));
+  EXPECT_FALSE(fs::exists(pdf));  // no file of the pages drawn so far
   EXPECT_TRUE(printout.abortShown);
   ASSERT_EQ(script.Boxes().size(), 1u);
   EXPECT_EQ(script.Boxes()[0].Caption, "Print Error");

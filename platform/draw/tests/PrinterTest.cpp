@@ -150,6 +150,22 @@ TEST_F(Printing, ThePrintDialogIsAskedOnlyWhenThePrintoutWantsIt) {
   EXPECT_EQ(PdfPages(dir_ / "envelope.pdf"), 1);
 }
 
+TEST_F(Printing, ARangePastTheLastPagePrintsNothingAndSaysSo) {
+  internal::SetNativeDialogHook([](internal::NativeDialogRequest& r) {
+    r.Fields["from"] = "5";
+    r.Fields["to"] = "0";
+    return IDOK;
+  });
+  TPrinter printer;
+  printer.SetDestination(PrintDestination::PdfFile, (dir_ / "past.pdf").string());
+  LoggingPrintout book("Phone Book", 4, true, false);
+  EXPECT_FALSE(printer.Print(nullptr, book));
+  EXPECT_EQ(printer.LastOutcome(), PrintOutcome::RangeEmpty);
+  EXPECT_EQ(book.log.find("PrintPage"), std::string::npos);
+  ASSERT_EQ(boxes_.Boxes().size(), 1u);
+  EXPECT_EQ(boxes_.Boxes()[0].text, "'Phone Book' not printed. It has no page in the range chosen.");
+}
+
 TEST_F(Printing, CancellingTheDialogIsNoFailure) {
   internal::SetNativeDialogHook([](internal::NativeDialogRequest&) { return IDCANCEL; });
   TPrinter printer;
@@ -183,6 +199,7 @@ TEST_F(Printing, EveryFailureHasItsReason) {
       {PrintOutcome::OutOfDisk, "'Doc' not printed. Out of disk space."},
       {PrintOutcome::Failed, "'Doc' not printed. Error encountered during print."},
       {PrintOutcome::NoPrinter, "'Doc' not printed. No printer is installed or reachable."},
+      {PrintOutcome::RangeEmpty, "'Doc' not printed. It has no page in the range chosen."},
   };
   TPrintout doc("Doc");
   for (const Case& c : cases) {
@@ -191,6 +208,11 @@ TEST_F(Printing, EveryFailureHasItsReason) {
     ASSERT_EQ(boxes_.Boxes().size(), 1u);
     EXPECT_EQ(boxes_.Boxes()[0].text, c.text);
   }
+  // The print system's own words follow the reason, under one full stop.
+  boxes_.Clear();
+  ReportPrintError(nullptr, doc, PrintOutcome::Failed, "The spool folder is gone.");
+  ASSERT_EQ(boxes_.Boxes().size(), 1u);
+  EXPECT_EQ(boxes_.Boxes()[0].text, "'Doc' not printed. Error encountered during print: The spool folder is gone.");
   boxes_.Clear();
   for (PrintOutcome none : {PrintOutcome::Printed, PrintOutcome::NothingToPrint, PrintOutcome::DialogCancelled})
     ReportPrintError(nullptr, doc, none);

@@ -5,6 +5,7 @@
 #include <wx/stattext.h>
 #include <wx/toplevel.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -70,6 +71,8 @@ TEST_F(PrintService, TheFirstPrintOfASessionNamesThePrinterTheDialogChose) {
   EXPECT_EQ(printer.DeviceName(), kPdfPrinterOne);
   const auto printed = pdfs.Wait(1);
   ASSERT_EQ(printed.size(), 1u);
+  // The PDF printer names its file after the job.
+  EXPECT_EQ(printed[0].filename().string().rfind("Phone_Book", 0), 0u) << printed[0];
   EXPECT_EQ(PdfPageCount(printed[0]), 1);
   EXPECT_NE(PdfText(printed[0]).find("Printed on the print service"), std::string::npos) << PdfText(printed[0]);
   EXPECT_EQ(FinishedJobs(kPdfPrinterOne).size(), 1u);
@@ -82,8 +85,47 @@ TEST_F(PrintService, WithoutADialogTheJobGoesToTheDefaultPrinterAndTheAbortDialo
   TextPrintout envelope("Small Envelope", false);
   EXPECT_TRUE(printer.Print(nullptr, envelope));
   EXPECT_EQ(envelope.abortTexts, (std::vector<std::string>{"Small Envelope", std::string("on ") + kPdfPrinterOne}));
-  ASSERT_EQ(pdfs.Wait(1).size(), 1u);
+  const auto printed = pdfs.Wait(1);
+  ASSERT_EQ(printed.size(), 1u);
+  EXPECT_EQ(printed[0].filename().string().rfind("Small_Envelope", 0), 0u) << printed[0];
   EXPECT_EQ(FinishedJobs(kPdfPrinterOne).size(), 1u);
+}
+
+// Pages of text; Cancel is clicked in the abort dialog while page 2 prints.
+class CancelledOnPageTwo : public TPrintout {
+ public:
+  CancelledOnPageTwo() : TPrintout("Phone Book") {}
+  bool GetDialogInfo(int& pages) override {
+    pages = 10;
+    return true;
+  }
+  void PrintPage(int page, RECT&, unsigned) override {
+    printed.push_back(page);
+    TextOut(DC(), 300, 300, "Page " + std::to_string(page));
+    if (page == 2) ClickAbortDialogCancelNatively();
+  }
+  std::vector<int> printed;
+};
+
+TEST_F(PrintService, CancelInTheAbortDialogSendsThePrinterNothing) {
+  PrintedPdfs pdfs;
+  TPrinter printer;
+  CancelledOnPageTwo book;
+  std::vector<std::string> boxes;
+  RealMessageBoxes real([&](const ShownBox& box) {
+    boxes.push_back(box.Text);
+    ShownBoxPress("OK");
+  });
+  AnswerNextPrintDialog(kPdfPrinterOne);
+  EXPECT_FALSE(printer.Print(nullptr, book));
+  EXPECT_EQ(printer.LastOutcome(), PrintOutcome::Aborted);
+  EXPECT_EQ(book.printed, (std::vector<int>{1, 2}));
+  EXPECT_EQ(boxes, (std::vector<std::string>{"'Phone Book' not printed. Printing was cancelled."}));
+  // No job at all, finished or not, and so no paper.
+  std::string jobs;
+  ASSERT_TRUE(PrintServiceCommand("lpstat -W all -o", &jobs));
+  EXPECT_EQ(jobs, "");
+  EXPECT_TRUE(pdfs.Wait(1, std::chrono::seconds(2)).empty());
 }
 
 TEST_F(PrintService, WithNoPrinterInThePrintSystemTheErrorSaysSo) {

@@ -38,6 +38,7 @@ inline constexpr unsigned short sPrnOutOfDisk = 32517;
 inline constexpr unsigned short sPrnCancelled = 32518;
 inline constexpr unsigned short sPrnGenError = 32519;
 inline constexpr unsigned short sPrnNoPrinter = 32520;  // the print system offers no printer
+inline constexpr unsigned short sPrnRangeEmpty = 32521; // no page of the printout is in the range chosen
 
 enum class PrintOutcome {
   Printed,
@@ -48,6 +49,7 @@ enum class PrintOutcome {
   OutOfDisk,
   Failed,
   NoPrinter,        // the print system has no printer, or none it can reach
+  RangeEmpty,       // the range chosen in the print dialog holds none of the pages
 };
 
 enum class PrintDestination { Printer, PdfFile, PngPages };
@@ -81,7 +83,9 @@ class TPrinter {
 
 // The report of a failed or cancelled job: the box "'<title>' not printed.
 // <reason>." under "Print Error", owned by Parent; nothing for the outcomes
-// that are no failure.
-void ReportPrintError(HWND parent, const TPrintout& printout, PrintOutcome outcome);
+// that are no failure. Detail, when given, is the print system's own word
+// on the failure, put after the reason.
+void ReportPrintError(HWND parent, const TPrintout& printout, PrintOutcome outcome,
+                      std::string_view detail = {});
 
 }  // namespace platform

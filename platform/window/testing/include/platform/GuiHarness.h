@@ -103,6 +103,17 @@ class WhenToolkitDialogShows {
 // The print system offers its file printer alone, so that its dialog asks
 // no print server.
 void UseOnlyTheFilePrinter();
+// Answers the print system's next print dialog as a user prints to a file:
+// its file printer ("Print to File") chosen with Pdf (which must not exist
+// yet, or the dialog asks first) as its PDF file, Pages typed into its
+// range field with real keys (empty: all pages), then Print. Made before
+// the command that opens the dialog.
+void AnswerNextPrintDialogToFile(const std::string& pdf, const std::string& pages = {});
+// Cancel in the printer's abort dialog, clicked through the X server: at
+// once (false when no abort dialog is up), or once the next one shows. The
+// program takes the click when it next looks at its input, as it prints.
+bool ClickAbortDialogCancelNatively();
+void CancelNextAbortDialogNatively();
 // Clicks and selections as a user makes them (with notifications).
 void Click(HWND control);
 void ClickListItem(HWND list, int index, bool doubleClick = false);
