@@ -48,7 +48,7 @@ GtkWindow* ShownToolkitDialog(const char* typeName) {
   GtkWindow* found = nullptr;
   GList* windows = gtk_window_list_toplevels();
   for (GList* w = windows; w != nullptr && !found; w = w->next) {
-    if (GTK_IS_DIALOG(w->data) && gtk_widget_get_visible(GTK_WIDGET(w->data)) &&
+    if (GTK_IS_DIALOG(w->data) && gtk_widget_get_mapped(GTK_WIDGET(w->data)) &&
         (typeName == nullptr || g_strcmp0(G_OBJECT_TYPE_NAME(w->data), typeName) == 0))
       found = GTK_WINDOW(w->data);
   }

@@ -14,6 +14,7 @@
 #include "platform/GuiHarness.h"
 #include "platform/internal/Injection.h"
 #include "platform/internal/ToolkitWindow.h"
+#include "ToolkitDialogs.h"
 
 namespace platform::testing {
 
@@ -100,6 +101,15 @@ void TypeTextNatively(std::string_view text) {
     run = at;
   }
   if (run < text.size()) internal::TypeTextNatively(text.substr(run));
+}
+
+void SendClickNatively(int atX, int atY) {
+  Display* x = XDisplay();
+  if (!x) return;
+  XTestFakeMotionEvent(x, -1, atX, atY, CurrentTime);
+  XTestFakeButtonEvent(x, 1, True, CurrentTime);
+  XTestFakeButtonEvent(x, 1, False, CurrentTime);
+  XSync(x, False);
 }
 
 void ClickScreenNatively(int atX, int atY) {

@@ -4,27 +4,16 @@
 #include <glib.h>
 #include <gtk/gtk.h>
 #include <gtk/gtkunixprint.h>
-#include <gdk/gdkx.h>
 #include <wx/toplevel.h>
-#include <X11/extensions/XTest.h>
 
 #include <string>
 
 #include "platform/GuiHarness.h"
 #include "platform/internal/Injection.h"
+#include "ToolkitDialogs.h"
 
 namespace platform::testing {
 namespace {
-
-GtkWidget* ShownPrintDialog() {
-  GList* windows = gtk_window_list_toplevels();
-  GtkWidget* found = nullptr;
-  for (GList* w = windows; w != nullptr && found == nullptr; w = w->next) {
-    if (GTK_IS_PRINT_UNIX_DIALOG(w->data) && gtk_widget_get_mapped(GTK_WIDGET(w->data))) found = GTK_WIDGET(w->data);
-  }
-  g_list_free(windows);
-  return found;
-}
 
 // The dialog's list of printers.
 void FindPrinterList(GtkWidget* widget, gpointer data) {
@@ -47,7 +36,7 @@ struct ToFile {
 
 gboolean AnswerToFile(gpointer data) {
   auto* answer = static_cast<ToFile*>(data);
-  GtkWidget* dialog = ShownPrintDialog();
+  GtkWidget* dialog = GTK_WIDGET(ShownToolkitDialog("GtkPrintUnixDialog"));
   if (dialog == nullptr) {
     if (g_get_monotonic_time() < answer->deadline) return G_SOURCE_CONTINUE;
     delete answer;
@@ -128,16 +117,11 @@ void AnswerNextPrintDialogToFile(const std::string& pdf, const std::string& page
 
 bool ClickAbortDialogCancelNatively() {
   wxWindow* cancel = ShownAbortCancel();
-  GdkDisplay* display = gdk_display_get_default();
-  Display* x = GDK_IS_X11_DISPLAY(display) ? gdk_x11_display_get_xdisplay(display) : nullptr;
-  if (cancel == nullptr || x == nullptr) return false;
+  if (cancel == nullptr) return false;
   // Only sent: the job goes on drawing its pages while the program runs,
   // and its abort dialog takes the click between two pages, as a user's.
   const wxRect place = cancel->GetScreenRect();
-  XTestFakeMotionEvent(x, -1, place.GetX() + place.GetWidth() / 2, place.GetY() + place.GetHeight() / 2, CurrentTime);
-  XTestFakeButtonEvent(x, 1, True, CurrentTime);
-  XTestFakeButtonEvent(x, 1, False, CurrentTime);
-  XSync(x, False);
+  SendClickNatively(place.GetX() + place.GetWidth() / 2, place.GetY() + place.GetHeight() / 2);
   return true;
 }
 
