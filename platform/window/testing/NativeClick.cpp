@@ -56,7 +56,6 @@ bool SettleWithin(gint64 microseconds, const std::function<bool()>& done) {
   return done();
 }
 
-
 // A key with no character of its own gets this one while it is pressed.
 void TypeOnSpareKey(Display* x, char32_t character) {
   int first = 0, last = 0, perKey = 0;
