@@ -11,7 +11,6 @@
 #include "FullPhoneBook.h"
 #include "MainWindow.h"
 #include "platform/Application.h"
-#include "platform/BufStream.h"
 #include "platform/CommandLine.h"
 #include "platform/MessageBox.h"
 
@@ -30,12 +29,7 @@ int RunBenchmarksOnFullBook(int argc, char** argv, TDialvexMain*& main) {
     return platform::IDOK;
   };
   const std::string path = std::string(dir) + "/full.vdb";
-  {
-    std::unique_ptr<TPhoneFile> book = FullPhoneBook();
-    platform::TBufStream s(path, platform::stCreate, kDataFileBuffer);
-    s.Put(book.get());
-    s.Flush();
-  }
+  if (!SaveFullPhoneBook(path)) return 1;
   const char* args[] = {"dialvex", path.c_str()};
   platform::SetCommandLine(2, args);
   {

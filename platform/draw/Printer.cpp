@@ -25,7 +25,6 @@ struct TPrinter::State {
   std::string path;
   PageGeometry page = PageGeometry::Letter(600);
   PrintOutcome outcome = PrintOutcome::Printed;
-  std::string reason;  // the print system's words on a failure
 };
 
 TPrinter::TPrinter() : state_(std::make_unique<State>()) {}
@@ -97,6 +96,7 @@ bool TPrinter::Print(HWND parent, TPrintout& printout) {
   // the focus nowhere.
   const internal::FocusKeeper focus;
   State& s = *state_;
+  std::string reason;  // the print system's words on a failure
   if (s.destination == PrintDestination::Printer) {
     // Whether the printout wants the dialog is asked before the print system
     // has a device context; the page count that prints is asked again inside
@@ -121,9 +121,8 @@ bool TPrinter::Print(HWND parent, TPrintout& printout) {
                                    : PrintOutcome::DialogCancelled;
       }
     }
-    s.reason = s.outcome == PrintOutcome::Failed ? s.toolkit.LastReason() : std::string();
+    if (s.outcome == PrintOutcome::Failed) reason = s.toolkit.LastReason();
   } else {
-    s.reason.clear();
     auto device = s.destination == PrintDestination::PdfFile ? MakePdfDevice(s.path, s.page)
                                                              : MakePngDevice(s.path, s.page);
     s.outcome = PrintToDevice(parent, printout, *device, DeviceName());
@@ -134,7 +133,7 @@ bool TPrinter::Print(HWND parent, TPrintout& printout) {
         s.destination == PrintDestination::PdfFile)
       std::remove(Cp1252ToUtf8(s.path).c_str());
   }
-  ReportPrintError(parent, printout, s.outcome, s.reason);
+  ReportPrintError(parent, printout, s.outcome, reason);
   return s.outcome == PrintOutcome::Printed || s.outcome == PrintOutcome::NothingToPrint;
 }
 

@@ -223,7 +223,7 @@ gboolean OnWheel(GtkWidget*, GdkEvent* any, gpointer data) {
     r->scrollWheel += up ? 1 : -1;
     ScrollBarMoved(*r, up ? SB_LINEUP : SB_LINEDOWN, r->scrollPos);
     if ((r = FindRecord(self))) ScrollBarMoved(*r, SB_ENDSCROLL, r->scrollPos);
-    if (r) r = FindRecord(self);
+    r = FindRecord(self);
   }
   return TRUE;
 }

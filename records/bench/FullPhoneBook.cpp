@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/BufStream.h"
 #include "platform/MessageBox.h"
 
 void StartFullPhoneBook() {
@@ -82,3 +83,11 @@ std::unique_ptr<TPhoneFile> FullPhoneBook(int records) {
   return book;
 }
 
+bool SaveFullPhoneBook(const std::string& path, int records) {
+  std::unique_ptr<TPhoneFile> book = FullPhoneBook(records);
+  // The buffer the program's own saves use.
+  platform::TBufStream s(path, platform::stCreate, 4096);
+  s.Put(book.get());
+  s.Flush();
+  return s.Status() == platform::stOk;
+}

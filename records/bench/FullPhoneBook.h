@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "records/PhoneFile.h"
 
@@ -15,3 +16,6 @@ void StartFullPhoneBook();
 // The same shape at a smaller size: records persons, ZIP codes and
 // addresses and half as many marriages.
 std::unique_ptr<TPhoneFile> FullPhoneBook(int records = kFullBookRecords);
+// That book written to a file as the program saves one; false when the
+// file could not be written.
+bool SaveFullPhoneBook(const std::string& path, int records = kFullBookRecords);

@@ -6,7 +6,6 @@
 #include <cstdlib>
 
 #include "FullPhoneBook.h"
-#include "platform/BufStream.h"
 
 int main(int argc, char** argv) {
   const int records = argc == 3 ? std::atoi(argv[1]) : 0;
@@ -15,9 +14,5 @@ int main(int argc, char** argv) {
     return 2;
   }
   StartFullPhoneBook();
-  auto book = FullPhoneBook(records);
-  platform::TBufStream s(argv[2], platform::stCreate, 4096);
-  s.Put(book.get());
-  s.Flush();
-  return s.Status() == platform::stOk ? 0 : 1;
+  return SaveFullPhoneBook(argv[2], records) ? 0 : 1;
 }

@@ -5,9 +5,8 @@
 // records never compare equal. A list that orders by a sort text gives it
 // through SortKeyOf and compares with CompareBySortKey, so that sorting, or
 // finding a record's place, builds each record's key once, not at every
-// comparison. The list keeps an index
-// of its records by id that follows every insert and removal, so FindById
-// costs no scan.
+// comparison. The list keeps an index of its records by id that follows
+// every insert and removal, so FindById costs no scan.
 //
 // Made with platform::New<T>(...) or read with TStream::Get: both end by
 // calling MakeCurrent on the complete list, so a record list's own

@@ -116,10 +116,10 @@ void ClickScreenNatively(int atX, int atY) {
   if (!x) return;
   XTestFakeMotionEvent(x, -1, atX, atY, CurrentTime);
   SettleX(x);
-  XTestFakeButtonEvent(x, 1, True, CurrentTime);
-  XTestFakeButtonEvent(x, 1, False, CurrentTime);
-  // Both are in before the toolkit looks at either.
-  SettleX(x);
+  // The press and the release are both in before the toolkit looks at
+  // either.
+  SendClickNatively(atX, atY);
+  Settle();
 }
 
 void HoldScreenNatively(int atX, int atY, int milliseconds) {

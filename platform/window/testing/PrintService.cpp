@@ -4,13 +4,13 @@
 #include <gtk/gtk.h>
 #include <gtk/gtkunixprint.h>
 
-#include "ToolkitDialogs.h"
-
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <sstream>
 #include <thread>
+
+#include "ToolkitDialogs.h"
 
 namespace platform::testing {
 namespace fs = std::filesystem;
