@@ -6,6 +6,7 @@
 #include <glib.h>
 #include <gtk/gtk.h>
 #include <wx/window.h>
+#include <X11/extensions/XI2.h>
 #include <X11/extensions/XTest.h>
 
 #include <algorithm>
@@ -42,11 +43,6 @@ Display* PressAt(int atX, int atY) {
   return x;
 }
 
-void Release(Display* x) {
-  XTestFakeButtonEvent(x, 1, False, CurrentTime);
-  SettleX(x);
-}
-
 bool SettleWithin(gint64 microseconds, const std::function<bool()>& done) {
   const gint64 until = g_get_monotonic_time() + microseconds;
   while (!done() && g_get_monotonic_time() < until) {
@@ -54,6 +50,47 @@ bool SettleWithin(gint64 microseconds, const std::function<bool()>& done) {
     g_usleep(5000);
   }
   return done();
+}
+
+// The button releases the toolkit has read from the X server, whichever
+// window they went to, as core events or as the input extension's.
+unsigned long releasesRead = 0;
+int inputExtension = -1;
+
+GdkFilterReturn CountRelease(GdkXEvent* native, GdkEvent*, gpointer) {
+  const auto* event = static_cast<const XEvent*>(native);
+  if (event->type == ButtonRelease ||
+      (event->type == GenericEvent && event->xcookie.extension == inputExtension &&
+       event->xcookie.evtype == XI_ButtonRelease))
+    ++releasesRead;
+  return GDK_FILTER_CONTINUE;
+}
+
+unsigned long ReleasesRead(Display* x) {
+  static const bool counting = [x] {
+    int event = 0, error = 0;
+    if (!XQueryExtension(x, "XInputExtension", &inputExtension, &event, &error)) inputExtension = -1;
+    gdk_window_add_filter(nullptr, CountRelease, nullptr);
+    return true;
+  }();
+  (void)counting;
+  return releasesRead;
+}
+
+// The server takes in the test extension's events on its next round of
+// input, which may come after XSync has returned: a release sent is waited
+// for until the toolkit has read it, then what it set off is run. A release
+// over no window of the program never comes; the wait ends after a while.
+void SettleAfterRelease(Display* x, unsigned long readBefore) {
+  XSync(x, False);
+  SettleWithin(2 * G_USEC_PER_SEC, [&] { return releasesRead > readBefore; });
+  Settle();
+}
+
+void Release(Display* x) {
+  const unsigned long before = ReleasesRead(x);
+  XTestFakeButtonEvent(x, 1, False, CurrentTime);
+  SettleAfterRelease(x, before);
 }
 
 // A key with no character of its own gets this one while it is pressed.
@@ -118,8 +155,9 @@ void ClickScreenNatively(int atX, int atY) {
   SettleX(x);
   // The press and the release are both in before the toolkit looks at
   // either.
+  const unsigned long before = ReleasesRead(x);
   SendClickNatively(atX, atY);
-  Settle();
+  SettleAfterRelease(x, before);
 }
 
 void HoldScreenNatively(int atX, int atY, int milliseconds) {
@@ -152,9 +190,10 @@ void WheelScreenNatively(int atX, int atY, int notches) {
   // X reports the wheel as buttons 4 (up) and 5 (down).
   const unsigned button = notches > 0 ? 4 : 5;
   for (int i = 0; i < (notches > 0 ? notches : -notches); ++i) {
+    const unsigned long before = ReleasesRead(x);
     XTestFakeButtonEvent(x, button, True, CurrentTime);
     XTestFakeButtonEvent(x, button, False, CurrentTime);
-    SettleX(x);
+    SettleAfterRelease(x, before);
   }
 }
 
