@@ -10,6 +10,10 @@
 #include <wx/toplevel.h>
 #include <wx/uiaction.h>
 
+#include <algorithm>
+#include <memory>
+#include <vector>
+
 #include "KeyCodes.h"
 #include "ListBoxWidget.h"
 #include "MessageQueue.h"
@@ -276,8 +280,52 @@ bool RenderHelpViewerToPng(const std::string& path) {
   return frame && RenderToolkitWindowToPng(frame, path);
 }
 
-bool RenderScreenToPng(const std::string& path) {
+namespace {
+
+// Every window on the screen drawn anew, on its own next frame, and the
+// drawing in the X server. Pumping alone may come before a frame is due
+// on a busy machine, and the picture would show a half-drawn window.
+void DrawEveryShownWindow() {
   Pump();
+  struct Painted {
+    GdkFrameClock* clock;
+    gulong handler;
+    bool done;
+  };
+  std::vector<std::unique_ptr<Painted>> waits;
+  GList* windows = gtk_window_list_toplevels();
+  for (GList* w = windows; w; w = w->next) {
+    GtkWidget* widget = GTK_WIDGET(w->data);
+    if (!gtk_widget_get_mapped(widget)) continue;
+    GdkFrameClock* clock = gdk_window_get_frame_clock(gtk_widget_get_window(widget));
+    if (!clock) continue;
+    auto wait = std::make_unique<Painted>(Painted{GDK_FRAME_CLOCK(g_object_ref(clock)), 0, false});
+    wait->handler = g_signal_connect_swapped(clock, "after-paint",
+                                             G_CALLBACK(+[](Painted* p) { p->done = true; }), wait.get());
+    gtk_widget_queue_draw(widget);
+    waits.push_back(std::move(wait));
+  }
+  g_list_free(windows);
+  const gint64 until = g_get_monotonic_time() + 2 * G_USEC_PER_SEC;
+  const auto allPainted = [&] {
+    return std::all_of(waits.begin(), waits.end(), [](const auto& p) { return p->done; });
+  };
+  while (!allPainted() && g_get_monotonic_time() < until) {
+    g_main_context_iteration(nullptr, FALSE);
+    if (!allPainted()) g_usleep(2000);
+  }
+  for (const auto& p : waits) {
+    g_signal_handler_disconnect(p->clock, p->handler);
+    g_object_unref(p->clock);
+  }
+  gdk_display_sync(gdk_display_get_default());
+  Pump();
+}
+
+}  // namespace
+
+bool RenderScreenToPng(const std::string& path) {
+  DrawEveryShownWindow();
   GdkWindow* root = gdk_get_default_root_window();
   GdkPixbuf* shot = gdk_pixbuf_get_from_window(root, 0, 0, gdk_window_get_width(root), gdk_window_get_height(root));
   if (!shot) return false;
