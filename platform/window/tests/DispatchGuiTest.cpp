@@ -6,6 +6,7 @@
 
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
+#include <wx/log.h>
 
 #include "platform/Application.h"
 #include "platform/Control.h"
@@ -269,6 +270,14 @@ TEST_F(ModalTest, AnUnexpectedBoxOrAWrongDialogFails) {
         app.ExecDialog(std::make_unique<TDialog>(nullptr, kSimple));
       },
       "where \"Other\" was expected");
+}
+
+// Left to the toolkit, its error would wait in a window of its own at the
+// next idle time, and the test with it.
+TEST_F(ModalTest, AnErrorTheToolkitReportsFailsTheTestAtOnce) {
+  EXPECT_NONFATAL_FAILURE(wxLogError("Cannot read \"%s\".", "logo.png"),
+                          "the toolkit reported: Cannot read \"logo.png\".");
+  testing::PumpMessages();
 }
 
 TEST_F(ModalTest, AScriptThatDoesNotEndItsDialogStillReturns) {
