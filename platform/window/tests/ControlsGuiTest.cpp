@@ -294,7 +294,12 @@ TEST_F(ControlsTest, EditCopiesItsSelectionToTheClipboard) {
   TEdit* notes = dialog.MakeChild<TEdit>(102, 64);
   ASSERT_TRUE(dialog.Create());
   SendMessage(notes->HWindow(), EM_LIMITTEXT, 0, 0);  // no limit
-  const std::string text = std::string(70000, 'x') + "\r\nlast words";
+  // Lines of a usual length: one line of 70,000 characters takes the
+  // toolkit's layout most of a minute on a slow machine.
+  std::string text;
+  for (int line = 0; line < 699; ++line) text += std::string(98, 'x') + "\r\n";
+  text += std::string(100, 'x') + "\r\nlast words";
+  ASSERT_EQ(text.size(), 70000u + 12u);
   notes->SetText(text);
   ASSERT_EQ(notes->GetText(), text);
   notes->SetSelection(70002, 70006);
