@@ -19,12 +19,16 @@ PageCount CountPages(TPrintout& printout, HDC dc, SIZE pageSize) {
   return count;
 }
 
-PrintOutcome RunPages(TPrintout& printout, PageDevice& device, int pages, int from, int to,
-                      const std::function<bool()>& shouldAbort) {
+bool ClampToPages(int pages, int& from, int& to) {
   if (to == 0 || to > pages) to = pages;
   if (from < 1) from = 1;
+  return from <= to;
+}
+
+PrintOutcome RunPages(TPrintout& printout, PageDevice& device, int pages, int from, int to,
+                      const std::function<bool()>& shouldAbort) {
   if (pages == 0) return PrintOutcome::NothingToPrint;
-  if (from > to) return PrintOutcome::RangeEmpty;
+  if (!ClampToPages(pages, from, to)) return PrintOutcome::RangeEmpty;
   PrintOutcome outcome = PrintOutcome::Printed;
   printout.BeginPrinting();
   printout.BeginDocument(from, to, 0);

@@ -40,6 +40,11 @@ class PageDevice {
 std::unique_ptr<PageDevice> MakePdfDevice(const std::string& path, const PageGeometry& page);
 std::unique_ptr<PageDevice> MakePngDevice(const std::string& prefix, const PageGeometry& page);
 
+// Pages From to To of a printout of Pages pages, brought within it in place:
+// From below 1 is the first, To 0 or past the end the last. False when no
+// page is left between them.
+bool ClampToPages(int pages, int& from, int& to);
+
 // Prints pages From to To (To 0: the last) of a printout already counted on
 // the device. ShouldAbort is asked before each page.
 PrintOutcome RunPages(TPrintout& printout, PageDevice& device, int pages, int from, int to,

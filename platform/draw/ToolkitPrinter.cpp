@@ -40,7 +40,7 @@ class PrintJob {
  public:
   PrintJob(HWND parent, TPrintout& printout, std::string printerName, int from, int to)
       : printout_(printout), parent_(parent), printerName_(std::move(printerName)),
-        from_(std::max(1, from)), to_(to), op_(gtk_print_operation_new()) {
+        from_(from), to_(to), op_(gtk_print_operation_new()) {
     g_signal_connect(op_, "begin-print", G_CALLBACK(&PrintJob::OnBeginPrint), this);
     g_signal_connect(op_, "draw-page", G_CALLBACK(&PrintJob::OnDrawPage), this);
     g_signal_connect(op_, "end-print", G_CALLBACK(&PrintJob::OnEndPrint), this);
@@ -146,8 +146,8 @@ class PrintJob {
   bool PagesToPrint(int& first, int& last) const {
     if (!fromDialog_) {
       first = from_;
-      last = to_ == 0 || to_ > pages_ ? pages_ : to_;
-      return first <= last;
+      last = to_;
+      return ClampToPages(pages_, first, last);
     }
     first = 1;
     last = pages_;
