@@ -264,13 +264,8 @@ GtkWidget* ArrowOf(const WindowRecord& r) {
 bool ComboArrowOnScreen(HWND combo, int& x, int& y) {
   const WindowRecord* r = FindRecord(combo);
   GtkWidget* arrow = r ? ArrowOf(*r) : nullptr;
-  if (!arrow || !gtk_widget_get_mapped(arrow)) return false;
-  GtkAllocation at;
-  gtk_widget_get_allocation(arrow, &at);
-  gdk_window_get_origin(gtk_widget_get_window(arrow), &x, &y);
-  x += at.x + at.width / 2;
-  y += at.y + at.height / 2;
-  return true;
+  return arrow && WidgetPointOnScreen(arrow, gtk_widget_get_allocated_width(arrow) / 2,
+                                      gtk_widget_get_allocated_height(arrow) / 2, x, y);
 }
 
 void BindComboBoxList(WindowRecord& r) {

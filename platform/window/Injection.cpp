@@ -120,6 +120,28 @@ void Settle() {
   for (int i = 0; i < 20; ++i) Pump();
 }
 
+bool WidgetPointOnScreen(GtkWidget* widget, int x, int y, int& screenX, int& screenY) {
+  if (!widget || !gtk_widget_get_mapped(widget)) return false;
+  // Through the top-level window, whether the widget has a window of its
+  // own or draws on its parent's.
+  GtkWidget* top = gtk_widget_get_toplevel(widget);
+  int inTopX = 0, inTopY = 0, originX = 0, originY = 0;
+  if (!gtk_widget_translate_coordinates(widget, top, x, y, &inTopX, &inTopY)) return false;
+  gdk_window_get_origin(gtk_widget_get_window(top), &originX, &originY);
+  screenX = originX + inTopX;
+  screenY = originY + inTopY;
+  return true;
+}
+
+bool SettleWithin(int milliseconds, const std::function<bool()>& done) {
+  const gint64 until = g_get_monotonic_time() + gint64{milliseconds} * 1000;
+  while (!done() && g_get_monotonic_time() < until) {
+    Settle();
+    g_usleep(5000);
+  }
+  return done();
+}
+
 void PressKeyNatively(int vk, unsigned modifiers) {
   int key = ToolkitKeyOf(vk);
   // The simulator reads a capital as a shifted key.
@@ -306,14 +328,7 @@ void DrawEveryShownWindow() {
     waits.push_back(std::move(wait));
   }
   g_list_free(windows);
-  const gint64 until = g_get_monotonic_time() + 2 * G_USEC_PER_SEC;
-  const auto allPainted = [&] {
-    return std::all_of(waits.begin(), waits.end(), [](const auto& p) { return p->done; });
-  };
-  while (!allPainted() && g_get_monotonic_time() < until) {
-    g_main_context_iteration(nullptr, FALSE);
-    if (!allPainted()) g_usleep(2000);
-  }
+  SettleWithin(2000, [&] { return std::all_of(waits.begin(), waits.end(), [](const auto& p) { return p->done; }); });
   for (const auto& p : waits) {
     g_signal_handler_disconnect(p->clock, p->handler);
     g_object_unref(p->clock);

@@ -20,6 +20,7 @@
 #include "platform/ControlMessages.h"
 #include "platform/Styles.h"
 #include "platform/VirtualKeys.h"
+#include "platform/internal/Injection.h"
 
 namespace platform::internal {
 
@@ -275,15 +276,9 @@ bool ScrollBarPartOnScreen(HWND bar, int code, int& x, int& y) {
   if (GTK_IS_CONTAINER(top)) gtk_container_check_resize(GTK_CONTAINER(top));
   int from = 0, to = 0;
   if (!PartSpan(*r, code, from, to)) return false;
-  GtkAllocation at;
-  gtk_widget_get_allocation(widget, &at);
-  gdk_window_get_origin(gtk_widget_get_window(widget), &x, &y);
-  x += at.x;
-  y += at.y;
   const int along = (from + to) / 2;
-  if (Vertical(*r)) x += at.width / 2, y += along;
-  else x += along, y += at.height / 2;
-  return true;
+  return Vertical(*r) ? WidgetPointOnScreen(widget, gtk_widget_get_allocated_width(widget) / 2, along, x, y)
+                      : WidgetPointOnScreen(widget, along, gtk_widget_get_allocated_height(widget) / 2, x, y);
 }
 
 }  // namespace platform::internal

@@ -41,14 +41,8 @@ bool TabPoint(wxBookCtrlBase* book, std::string_view label, wxPoint& point) {
     if (FromToolkit(book->GetPageText(i)) != label) continue;
     auto* notebook = GTK_NOTEBOOK(book->GetHandle());
     GtkWidget* tab = gtk_notebook_get_tab_label(notebook, gtk_notebook_get_nth_page(notebook, static_cast<int>(i)));
-    GtkWidget* top = gtk_widget_get_toplevel(tab);
-    GtkAllocation area;
-    gtk_widget_get_allocation(tab, &area);
-    int x = 0, y = 0, originX = 0, originY = 0;
-    if (!gtk_widget_translate_coordinates(tab, top, area.width / 2, area.height / 2, &x, &y)) return false;
-    gdk_window_get_origin(gtk_widget_get_window(top), &originX, &originY);
-    point = wxPoint(originX + x, originY + y);
-    return true;
+    return internal::WidgetPointOnScreen(tab, gtk_widget_get_allocated_width(tab) / 2,
+                                         gtk_widget_get_allocated_height(tab) / 2, point.x, point.y);
   }
   return false;
 }

@@ -43,15 +43,6 @@ Display* PressAt(int atX, int atY) {
   return x;
 }
 
-bool SettleWithin(gint64 microseconds, const std::function<bool()>& done) {
-  const gint64 until = g_get_monotonic_time() + microseconds;
-  while (!done() && g_get_monotonic_time() < until) {
-    Settle();
-    g_usleep(5000);
-  }
-  return done();
-}
-
 // The button releases the toolkit has read from the X server, whichever
 // window they went to, as core events or as the input extension's.
 unsigned long releasesRead = 0;
@@ -83,7 +74,7 @@ unsigned long ReleasesRead(Display* x) {
 // over no window of the program never comes; the wait ends after a while.
 void SettleAfterRelease(Display* x, unsigned long readBefore) {
   XSync(x, False);
-  SettleWithin(2 * G_USEC_PER_SEC, [&] { return releasesRead > readBefore; });
+  internal::SettleWithin(2000, [&] { return releasesRead > readBefore; });
   Settle();
 }
 
@@ -119,7 +110,7 @@ void TypeOnSpareKey(Display* x, char32_t character) {
 
 void Settle() { internal::Settle(); }
 
-bool SettleUntil(const std::function<bool()>& done) { return SettleWithin(2 * G_USEC_PER_SEC, done); }
+bool SettleUntil(const std::function<bool()>& done) { return internal::SettleWithin(2000, done); }
 
 void TypeTextNatively(std::string_view text) {
   Display* x = XDisplay();
@@ -163,7 +154,7 @@ void ClickScreenNatively(int atX, int atY) {
 void HoldScreenNatively(int atX, int atY, int milliseconds) {
   Display* x = PressAt(atX, atY);
   if (!x) return;
-  SettleWithin(gint64{milliseconds} * 1000, [] { return false; });
+  internal::SettleWithin(milliseconds, [] { return false; });
   Release(x);
 }
 

@@ -2,12 +2,14 @@
 // toolkit would deliver it, and a window's pixels.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
 #include "platform/Handles.h"
 
 class wxWindow;
+typedef struct _GtkWidget GtkWidget;
 
 namespace platform::internal {
 
@@ -46,6 +48,9 @@ void TypeTextNatively(std::string_view text);
 // false when the server gives it no focus.
 bool FocusNatively(HWND window);
 
+// A point of a toolkit widget, from the corner of its allocation, on the
+// screen; false while the widget is not shown.
+bool WidgetPointOnScreen(GtkWidget* widget, int x, int y, int& screenX, int& screenY);
 // Where a user points on a combo box: the middle of its arrow, and of a
 // row of its dropped list (false when that row is not in view).
 bool ComboArrowOnScreen(HWND combo, int& x, int& y);
@@ -70,6 +75,9 @@ bool RenderHelpViewerToPng(const std::string& path);
 bool RenderToolkitWindowToPng(wxWindow* window, const std::string& path);
 // Lets the X server's events arrive.
 void Settle();
+// The same until done holds, at most for the milliseconds given, and
+// whether it holds: for what comes later on a busy machine.
+bool SettleWithin(int milliseconds, const std::function<bool()>& done);
 // The toolkit's message box and bell as MessageBoxProc and
 // MessageBeepProc, where nothing else is set.
 void InstallToolkitMessageBox();
