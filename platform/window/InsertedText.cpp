@@ -4,6 +4,7 @@
 // shows as the "?" it is stored as, at once.
 #include <algorithm>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -56,34 +57,42 @@ std::string MultiLineInsert(const WindowRecord& r, std::string_view text) {
   return kept;
 }
 
+using Keep = std::string (*)(const WindowRecord&, std::string_view);
+
+// What the window of the handler's data puts in place of the toolkit's
+// insert, in the toolkit's text; none when the insert goes in as it is.
+std::optional<std::string> Replacement(gpointer data, const gchar* text, gint length, Keep keep) {
+  WindowRecord* r = FindRecord(static_cast<HWND>(data));
+  if (!r || r->changingText) return std::nullopt;  // the layer's own change is as it must be
+  std::string kept = Cp1252ToUtf8(keep(*r, Held(Given(text, length))));
+  if (kept == Given(text, length)) return std::nullopt;
+  return kept;
+}
+
 // A one-line edit's or a combo box's field: Keep gives what it takes of
 // the text, as the program holds it.
-template <std::string (*Keep)(const WindowRecord&, std::string_view)>
+template <Keep keep>
 void OnFieldInsert(GtkEditable* editable, const gchar* text, gint length, gint* position, gpointer data) {
-  WindowRecord* r = FindRecord(static_cast<HWND>(data));
-  if (!r || r->changingText) return;  // the layer's own change is as it must be
-  const std::string kept = Cp1252ToUtf8(Keep(*r, Held(Given(text, length))));
-  if (kept == Given(text, length)) return;
+  const std::optional<std::string> kept = Replacement(data, text, length, keep);
+  if (!kept) return;
   g_signal_stop_emission_by_name(editable, "insert-text");
-  if (kept.empty()) return;
-  const auto self = reinterpret_cast<gpointer>(OnFieldInsert<Keep>);
+  if (kept->empty()) return;
+  const auto self = reinterpret_cast<gpointer>(OnFieldInsert<keep>);
   g_signal_handlers_block_by_func(editable, self, data);
-  gtk_editable_insert_text(editable, kept.data(), static_cast<gint>(kept.size()), position);
+  gtk_editable_insert_text(editable, kept->data(), static_cast<gint>(kept->size()), position);
   g_signal_handlers_unblock_by_func(editable, self, data);
 }
 
 void OnMultiLineInsert(GtkTextBuffer* buffer, GtkTextIter* location, const gchar* text, gint length,
                        gpointer data) {
-  WindowRecord* r = FindRecord(static_cast<HWND>(data));
-  if (!r || r->changingText) return;
-  const std::string kept = Cp1252ToUtf8(MultiLineInsert(*r, Held(Given(text, length))));
-  if (kept == Given(text, length)) return;
+  const std::optional<std::string> kept = Replacement(data, text, length, MultiLineInsert);
+  if (!kept) return;
   g_signal_stop_emission_by_name(buffer, "insert-text");
-  if (kept.empty()) return;
+  if (kept->empty()) return;
   // The inner insert moves the location past its text, as the toolkit
   // expects of this one.
   g_signal_handlers_block_by_func(buffer, reinterpret_cast<gpointer>(OnMultiLineInsert), data);
-  gtk_text_buffer_insert(buffer, location, kept.data(), static_cast<gint>(kept.size()));
+  gtk_text_buffer_insert(buffer, location, kept->data(), static_cast<gint>(kept->size()));
   g_signal_handlers_unblock_by_func(buffer, reinterpret_cast<gpointer>(OnMultiLineInsert), data);
 }
 
