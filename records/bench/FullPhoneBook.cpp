@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "appframe/FileWindow.h"
 #include "platform/BufStream.h"
 #include "platform/MessageBox.h"
 
@@ -85,8 +86,7 @@ std::unique_ptr<TPhoneFile> FullPhoneBook(int records) {
 
 bool SaveFullPhoneBook(const std::string& path, int records) {
   std::unique_ptr<TPhoneFile> book = FullPhoneBook(records);
-  // The buffer the program's own saves use.
-  platform::TBufStream s(path, platform::stCreate, 4096);
+  platform::TBufStream s(path, platform::stCreate, kDataFileBuffer);
   s.Put(book.get());
   s.Flush();
   return s.Status() == platform::stOk;
